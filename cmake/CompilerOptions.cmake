@@ -1,0 +1,23 @@
+# Compiler settings shared by every target of the project.
+#
+# The motion arithmetic relies on x87 extended precision evaluated strictly in the written
+# order: contraction into fused multiply-add and fast-math reassociation are forbidden.
+
+add_compile_options(-ffp-contract=off -fno-fast-math)
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-Wall -Wextra -Wpedantic)
+  if(VELOMAT_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endif()
+
+if(VELOMAT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(VELOMAT_BUILD_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "VELOMAT_BUILD_FUZZ needs clang (CXX=clang++)")
+endif()

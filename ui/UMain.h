@@ -1,0 +1,145 @@
+#pragma once
+// The main window: both tab pages, the menu, the status bar and every handler.
+//
+// Each control's member name is also its objectName(). The handlers are spread over files
+// by concern: UMain.cpp (construction, showing, closing, record <-> boxes), UMainLayout.cpp,
+// UMainSolvers.cpp, UMainBatch.cpp, UMainResults.cpp, UMainLanguage.cpp, UMainHelp.cpp.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "motion/BatchState.h"
+#include "motion/MotionRecord.h"
+#include "results/ResultArea.h"
+#include "settings/Uinidatas.h"
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTextEdit;
+
+namespace velomat {
+
+class TFrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TFrmMain(QWidget* owner = nullptr);
+    ~TFrmMain() override;
+
+    // Controls and components, in layout order.
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* StatusPanel0 = nullptr; ///< "就绪"
+    QLabel* StatusPanel1 = nullptr; ///< the notice
+    QMenuBar* MainMnu = nullptr;
+    QMenu* MnuFile = nullptr;
+    QAction* MnuExit = nullptr;
+    QMenu* MnuSet = nullptr;
+    QAction* MnuChinese = nullptr;
+    QAction* MnuEnglish = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuContent = nullptr;
+    QAction* MnuWeb = nullptr;
+    QAction* MnuPhone = nullptr;
+    QAction* N1 = nullptr;
+    QAction* MnuAbout = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* LblS0 = nullptr;
+    QLabel* LblV0 = nullptr;
+    QLabel* LblA = nullptr;
+    QLabel* LblT = nullptr;
+    QLabel* LblVt = nullptr;
+    QLabel* LblSt = nullptr;
+    QLineEdit* EditS0 = nullptr;
+    QLineEdit* EditV0 = nullptr;
+    QLineEdit* EditA = nullptr;
+    QLineEdit* EditT = nullptr;
+    QLineEdit* EditVt = nullptr;
+    QLineEdit* EditSt = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* LblT1 = nullptr;
+    QLineEdit* EditT1 = nullptr;
+    QLabel* LblT2 = nullptr;
+    QLineEdit* EditT2 = nullptr;
+    QLabel* LblDeltaT = nullptr;
+    QLineEdit* EditDeltaT = nullptr;
+    QTextEdit* Memo = nullptr;
+    QLabel* LblResult = nullptr;
+    QPushButton* BtnComputerVtSt = nullptr;
+    QPushButton* BitBtnSample = nullptr;
+    QPushButton* BtnComputerS0 = nullptr;
+    QPushButton* BtnComputerV0 = nullptr;
+    QPushButton* BtnComputerA = nullptr;
+    QPushButton* BtnComputerT = nullptr;
+    QCheckBox* ChkAutoClear = nullptr;
+    QPushButton* BtnComputeResult = nullptr;
+    QProgressBar* Prg = nullptr;
+    QPushButton* BtnStop = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* BtnClear = nullptr;
+    QPushButton* BtnSave = nullptr;
+    QPushButton* BtnLoad = nullptr;
+    QFileDialog* OpenDlg = nullptr;
+    QFileDialog* SaveDlg = nullptr;
+
+    /// Read-only views of the window's data, for tests and tools.
+    const MotionRecord& Record() const { return record_; }
+    const BatchState& Batch() const { return batch_; }
+    const TIniDatas& Settings() const { return settings_; }
+    ResultArea& Results() { return *results_; }
+
+public slots:
+    void MnuExitClick();
+    void MnuPhoneClick();
+    void MnuAboutClick();
+    void MnuContentClick();
+    void MnuWebClick();
+    void MnuSetClick();
+    void MnuEnglishClick();
+    void MnuChineseClick();
+    void FormShow();
+    void BtnComputerVtStClick();
+    void BitBtnSampleClick();
+    void BtnComputerS0Click();
+    void BtnComputerV0Click();
+    void BtnComputerAClick();
+    void BtnComputerTClick();
+    void BtnComputeResultClick();
+    void BtnStopClick();
+    void BtnClearClick();
+    void BtnSaveClick();
+    void BtnLoadClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectHandlers();
+    void ApplyChineseTexts();
+    void ApplyEnglishTexts();
+    void LoadSample();
+    void ShowValues();
+    void ReadValues();
+
+    std::unique_ptr<ResultArea> results_;
+    MotionRecord record_;
+    BatchState batch_;
+    TIniDatas settings_; // declared last: destroyed (and saved) first
+};
+
+} // namespace velomat

@@ -1,0 +1,6 @@
+#include "ui/UMain.h"
+// TODO(stub): the batch run.
+namespace velomat {
+void TFrmMain::BtnComputeResultClick() {}
+void TFrmMain::BtnStopClick() {}
+} // namespace velomat
