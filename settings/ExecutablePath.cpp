@@ -14,6 +14,8 @@ QString ExecutablePath() {
     return Override().isEmpty() ? QCoreApplication::applicationFilePath() : Override();
 }
 
-void OverrideExecutablePath(const QString& path) { Override() = path; }
+void OverrideExecutablePath(const QString& path) {
+    Override() = path;
+}
 
 } // namespace velomat

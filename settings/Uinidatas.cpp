@@ -1,14 +1,62 @@
 #include "settings/Uinidatas.h"
-// TODO(stub): replaced by the real settings object.
+
 #include "motion/Errors.h"
+#include "settings/ExecutablePath.h"
+#include "settings/IniFile.h"
+#include "settings/IniValue.h"
+#include "settings/SettingsPath.h"
+
+#include <optional>
+
 namespace velomat {
-TIniDatas::TIniDatas() { SetDefaults(); }
-TIniDatas::~TIniDatas() = default;
+namespace {
+constexpr std::string_view kSection = "Setting";
+constexpr std::string_view kKey = "bChinese";
+} // namespace
+
+TIniDatas::TIniDatas() {
+    SetDefaults();
+    MakeIniFileName();
+    Load();
+}
+
+TIniDatas::~TIniDatas() {
+    // The settings are written while the main window is torn down: nothing may escape from
+    // here, whatever fails. A failed write goes to the reporter once; the run ends anyway.
+    try {
+        try {
+            Save();
+        } catch (const Exception& error) {
+            if (OnSaveFailure)
+                OnSaveFailure(error);
+        } catch (...) {
+            if (OnSaveFailure)
+                OnSaveFailure(Exception("Unable to write to " + FileName.toStdString()));
+        }
+    } catch (...) {
+        // The reporter itself failed: there is no one left to tell.
+    }
+}
+
 void TIniDatas::SetDefaults() {
     FileName.clear();
     bChinese = true;
 }
-void TIniDatas::MakeIniFileName() {}
-void TIniDatas::Load() {}
-void TIniDatas::Save() {}
+
+void TIniDatas::MakeIniFileName() {
+    FileName = SettingsPathFor(ExecutablePath());
+}
+
+void TIniDatas::Load() {
+    // Anything that does not convert (also a missing file, section or key) means Chinese.
+    const std::optional<std::int32_t> value =
+        ConvertIniInteger(ReadIniFileValue(FileName, kSection, kKey));
+    bChinese = !value || *value != 0;
+}
+
+void TIniDatas::Save() {
+    if (!WriteIniFileValue(FileName, kSection, kKey, bChinese ? "1" : "0"))
+        throw Exception("Unable to write to " + FileName.toStdString());
+}
+
 } // namespace velomat

@@ -21,10 +21,18 @@ public:
     TIniDatas(const TIniDatas&) = delete;
     TIniDatas& operator=(const TIniDatas&) = delete;
 
+    /// FileName empty, bChinese true.
     void SetDefaults();
+    /// FileName = the executable's path with its extension replaced by ".ini" (SettingsPath.h).
     void MakeIniFileName();
+    /// bChinese from key "bChinese" of section "Setting" (IniValue.h): false exactly when the
+    /// value converts to 0. A missing or unreadable file or a value that does not convert
+    /// gives true, silently.
     void Load();
-    /// Throws Exception "Unable to write to <FileName>" when the file cannot be written.
+    /// Stores "1" (bChinese) or "0" there, creating the file or section when missing and
+    /// keeping the rest of the file. The file is replaced only by a completely written one.
+    /// Throws Exception "Unable to write to <FileName>" when it cannot be written; the file
+    /// then keeps its former content.
     void Save();
 
     /// Who hears of a failed save in the destructor (the main window passes ErrorBox).
