@@ -1,18 +1,21 @@
 #include "motion/NumberText.h"
-// TODO(stub): replaced by the real number text.
-#include <cstdio>
-#include <cstdlib>
+
+#include <atomic>
+
 namespace velomat {
+
 namespace {
-char gSeparator = '.';
+// Set only on the user-interface thread between conversions; atomic so that a stray reader
+// on another thread sees one separator or the other, never a torn value.
+std::atomic<char> gSeparator{'.'};
+} // namespace
+
+void SetDecimalSeparator(char separator) {
+    gSeparator.store(separator, std::memory_order_relaxed);
 }
-std::string FormatNumber(double value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    return buf;
+
+char DecimalSeparator() {
+    return gSeparator.load(std::memory_order_relaxed);
 }
-double ParseNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-void SetDecimalSeparator(char separator) { gSeparator = separator; }
-char DecimalSeparator() { return gSeparator; }
-std::string FormatWhole(std::int64_t value) { return std::to_string(value); }
+
 } // namespace velomat

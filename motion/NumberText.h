@@ -5,15 +5,23 @@
 // "1.79769313486232E308", "INF", "-INF", "NAN". Plain notation from 0.0001 up to (not
 // including) 1E15 after rounding, exponent notation outside; no "+" and no leading zeros in
 // the exponent; trailing zeros removed. Digits come from an 18-digit intermediate computed in
-// x87 extended precision and cut to 15 digits on the 16th digit alone.
+// x87 extended precision and cut to 15 digits on the 16th digit alone. The exponent estimate
+// behind it is one too large for magnitudes from 2^-681 up to 1E-205 and from 2^-877 up to
+// 1E-264: those texts keep a leading "0", e.g. 9.975e-206 gives "0.9975E-205".
 //
 // ParseNumber(text) reads: spaces, an optional sign, digits with an optional decimal
 // separator, an optional exponent ("E"/"e", optional sign, digits; reading stops once the
 // exponent reaches 500), spaces, end. It throws ConvertError ("'<text>' is not a valid
 // floating point value") for text outside that grammar or beyond the extended range, and
-// OverflowError ("Floating point overflow") for a value beyond the double range.
+// OverflowError ("Floating point overflow") for a value beyond the double range. Values below
+// the double range become subnormal numbers or zero; "-0" gives minus zero. Only the space
+// (code 32) counts as a space. The reading is done in its own floating-point environment (64-bit
+// significand, round to nearest, faults quiet); the caller's environment, flags included, is
+// left as it was.
 //
 // Both use one process-wide decimal separator, "." unless set otherwise.
+//
+// Example: with ",", FormatNumber(1.5e-7) is "1,5E-7" and ParseNumber("1,5") is 1.5.
 
 #include <cstdint>
 #include <string>
@@ -23,11 +31,28 @@ namespace velomat {
 std::string FormatNumber(double value);
 double ParseNumber(const std::string& text);
 
+/// The longest text FormatNumber writes: "-" d "." 14 digits "E-" 3 digits.
+inline constexpr int kMaxNumberTextLength = 22;
+
+/// FormatNumber without a string of its own, for code that builds many texts (the batch
+/// lines): writes the same characters at out, which must have room for kMaxNumberTextLength,
+/// and returns the end of what it wrote. No terminating zero is written.
+char* FormatNumberTo(char* out, double value);
+
+/// Appends FormatNumber(value) to out.
+void AppendNumber(std::string& out, double value);
+
 /// The decimal separator both conversions use. Set it only between conversions.
 void SetDecimalSeparator(char separator);
 char DecimalSeparator();
 
 /// A whole number (a row id) in plain decimal: "-" when negative, no leading zeros.
 std::string FormatWhole(std::int64_t value);
+
+/// The longest text FormatWhole writes: "-9223372036854775808".
+inline constexpr int kMaxWholeTextLength = 20;
+
+/// FormatWhole written at out (room for kMaxWholeTextLength); returns the end, no zero.
+char* FormatWholeTo(char* out, std::int64_t value);
 
 } // namespace velomat
