@@ -6,6 +6,7 @@ namespace velomat {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 struct Span {
     std::size_t begin = 0;
@@ -62,7 +63,9 @@ Lookup Find(std::string_view content, std::string_view section, std::string_view
     Lookup found;
     bool inSection = false;
     bool firstSection = false; // inside the first section of that name
-    for (std::size_t pos = 0; pos < content.size();) {
+    // Editors on Windows like to start UTF-8 files with a byte order mark.
+    const std::size_t start = content.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    for (std::size_t pos = start; pos < content.size();) {
         const Line line = LineAt(content, pos);
         pos = line.next;
         const std::string_view text = content.substr(line.begin, line.end - line.begin);

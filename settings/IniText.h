@@ -2,6 +2,7 @@
 // The INI syntax of the settings file, on the file's bytes in memory.
 //
 // Syntax, as read:
+// - a UTF-8 byte order mark at the very start is passed over;
 // - a line ends at "\n"; a "\r" just before it belongs to the line ending;
 // - blanks are spaces and tabs;
 // - a line whose first non-blank character is ";" is a comment;
