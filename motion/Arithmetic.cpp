@@ -1,10 +1,24 @@
 #include "motion/Arithmetic.h"
-// TODO(stub): replaced by the real arithmetic model.
-namespace velomat {
-Ext Widen(double value) { return value; }
-Ext Add(Ext a, Ext b) { return a + b; }
-Ext Sub(Ext a, Ext b) { return a - b; }
-Ext Mul(Ext a, Ext b) { return a * b; }
-Ext Div(Ext a, Ext b) { return a / b; }
-double Store(Ext value) { return static_cast<double>(value); }
-} // namespace velomat
+
+#include "motion/Errors.h"
+
+#include <cmath>
+
+namespace velomat::detail {
+
+void ThrowDivisionFault(Ext dividend) {
+    // Zero (or a NaN) divided by zero has no meaningful value; anything else would be infinite.
+    if (dividend == 0 || std::isnan(dividend)) {
+        throw InvalidOpError();
+    }
+    throw ZeroDivideError();
+}
+
+void ThrowStoreFault(Ext value) {
+    if (std::isnan(value)) {
+        throw InvalidOpError();
+    }
+    throw OverflowError();
+}
+
+} // namespace velomat::detail

@@ -1,8 +1,79 @@
 #include "motion/Batch.h"
-// TODO(stub): replaced by the real batch computation.
+
+#include "motion/Arithmetic.h"
+#include "motion/NumberText.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
 namespace velomat {
-std::int32_t ComputeStepCount(const MotionRecord&) { return 0; }
-void RecreateSeries(BatchState&, std::int32_t) {}
-bool ComputeRow(const MotionRecord&, BatchState&, std::int32_t) { return false; }
-void AppendBatchLine(std::string&, std::int32_t, double, double, double) {}
+
+namespace {
+constexpr Ext kHalf = Widen(0.5);
+constexpr Ext kCountLimit = 2147483648.0L; // 2^31
+
+template <std::size_t N> char* Put(char* out, const char (&text)[N]) {
+    std::memcpy(out, text, N - 1);
+    return out + (N - 1);
+}
+} // namespace
+
+std::int32_t ComputeStepCount(const MotionRecord& r) {
+    const Ext quotient = Div(Sub(Widen(r.T2), Widen(r.T1)), Widen(r.DeltaT));
+    // Range tests first: converting a value outside int32 would be undefined.
+    if (quotient >= kCountLimit) {
+        throw TooManyRowsError();
+    }
+    if (quotient <= -kCountLimit) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(quotient); // truncates toward zero
+}
+
+void RecreateSeries(BatchState& b, std::int32_t n) {
+    b.VtSeries.Release();
+    b.TSeries.Release();
+    b.StSeries.Release();
+    const std::size_t size = static_cast<std::size_t>(std::max<std::int32_t>(n, 0)) + 1;
+    b.VtSeries = Series::Create(size);
+    b.StSeries = Series::Create(size);
+    b.TSeries = Series::Create(size);
+}
+
+bool ComputeRow(const MotionRecord& r, BatchState& b, std::int32_t i) {
+    if (i < 0) {
+        return false;
+    }
+    const auto row = static_cast<std::size_t>(i);
+    if (!b.VtSeries.Holds(row) || !b.TSeries.Holds(row) || !b.StSeries.Holds(row)) {
+        return false;
+    }
+    // Every int32 is a double, so the row number widens exactly.
+    const double t = Store(Add(Mul(Widen(i), Widen(r.DeltaT)), Widen(r.T1)));
+    const Ext a = Widen(r.A), v0 = Widen(r.V0), et = Widen(t);
+    b.VtSeries[row] = Store(Add(Mul(a, et), v0));
+    b.TSeries[row] = t;
+    b.StSeries[row] = Store(Add(Add(Mul(v0, et), Widen(r.S0)), Mul(Mul(Mul(a, et), et), kHalf)));
+    return true;
+}
+
+void AppendBatchLine(std::string& out, std::int32_t i, double t, double vt, double st) {
+    // The whole line is built on the stack and appended once.
+    constexpr std::size_t kLongestLine =
+        3 + kMaxWholeTextLength + 3 + 4 + 4 + 3 * static_cast<std::size_t>(kMaxNumberTextLength);
+    char line[kLongestLine];
+    char* p = line;
+    p = Put(p, "ID:");
+    p = FormatWholeTo(p, i);
+    p = Put(p, ",T=");
+    p = FormatNumberTo(p, t);
+    p = Put(p, ",Vt=");
+    p = FormatNumberTo(p, vt);
+    p = Put(p, ",St=");
+    p = FormatNumberTo(p, st);
+    out.append(line, p);
+}
+
 } // namespace velomat

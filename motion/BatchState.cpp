@@ -1,9 +1,32 @@
 #include "motion/BatchState.h"
-// TODO(stub): replaced by the real series.
+
+#include "motion/Errors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
 namespace velomat {
-Series Series::Create(std::size_t) { return {}; }
+
+Series Series::Create(std::size_t n) {
+    // Refuse sizes whose byte count would not fit instead of letting it wrap.
+    if (n > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(double)) {
+        throw OutOfMemoryError();
+    }
+    Series series;
+    try {
+        // for_overwrite: no value-initialisation, so no page of a huge series is touched here.
+        series.data_ = std::make_unique_for_overwrite<double[]>(n);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemoryError();
+    }
+    series.size_ = n;
+    return series;
+}
+
 void Series::Release() {
     data_.reset();
     size_ = 0;
 }
+
 } // namespace velomat
