@@ -1,0 +1,169 @@
+// The Help menu's file and web items: the help file beside the executable is opened through
+// the desktop, a missing one gives the warning box, and the web page goes to the desktop too.
+// The desktop's opener is replaced by a recorder, so no viewer or browser ever starts.
+#include "HelpWindowsFixture.h"
+#include "ui/WebAddress.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+using velomat::FrmMain;
+using velomat::testing::ModalCatcher;
+using velomat::testing::SeenModal;
+
+// Stands in for the desktop's opener of files and web addresses.
+class OpenRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+QString Expected(const QString& helpPath) {
+    return QStringLiteral("不能打开帮助文件") + helpPath + QStringLiteral("\r\n") +
+           QStringLiteral("Can not Open Help File") + helpPath;
+}
+
+class HelpMenu : public velomat::testing::HelpWindows {
+protected:
+    void SetUp() override {
+        HelpWindows::SetUp();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder_, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder_, "Open");
+    }
+
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        HelpWindows::TearDown();
+    }
+
+    QString HelpPath() const { return folder_ + QStringLiteral("/Velomat.chm"); }
+
+    void PlaceHelpFile() {
+        QFile file(HelpPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("ITSF");
+    }
+
+    // Clicks the Content item; returns the boxes shown meanwhile, each dismissed with OK.
+    std::vector<SeenModal> ClickContent() {
+        return WhileModal([] { FrmMain->MnuContentClick(); },
+                          [this](QWidget* box) {
+                              mainTookClickMeanwhile_ = MainTakesClick();
+                              ModalCatcher::Dismiss(box);
+                          });
+    }
+
+    OpenRecorder recorder_;
+    bool mainTookClickMeanwhile_ = true;
+};
+
+TEST_F(HelpMenu, MissingHelpFileGivesTheWarningBox) {
+    const auto seen = ClickContent();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].className, QStringLiteral("QMessageBox"));
+    EXPECT_EQ(seen[0].title, QStringLiteral("系统提示System Hint"));
+    EXPECT_EQ(seen[0].text, Expected(HelpPath()));
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(seen[0].buttonCount, 1);
+    EXPECT_FALSE(mainTookClickMeanwhile_) << "the main window must take no input meanwhile";
+    EXPECT_TRUE(MainTakesClick()) << "and takes it again afterwards";
+    EXPECT_TRUE(recorder_.opened.empty());
+}
+
+TEST_F(HelpMenu, WarningNamesTheRealExecutablesFolder) {
+    velomat::OverrideExecutablePath(QString());
+    const QString helpPath =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Velomat.chm");
+    ASSERT_FALSE(QFile::exists(helpPath));
+
+    const auto seen = ClickContent();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, Expected(helpPath));
+}
+
+TEST_F(HelpMenu, FolderNamedLikeTheHelpFileGivesTheWarning) {
+    ASSERT_TRUE(QDir().mkdir(HelpPath()));
+
+    const auto seen = ClickContent();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, Expected(HelpPath()));
+    EXPECT_TRUE(recorder_.opened.empty());
+}
+
+TEST_F(HelpMenu, ExistingHelpFileIsHandedToTheDesktop) {
+    PlaceHelpFile();
+
+    EXPECT_TRUE(ClickContent().empty());
+
+    ASSERT_EQ(recorder_.opened.size(), 1u);
+    EXPECT_TRUE(recorder_.opened[0].isLocalFile());
+    EXPECT_EQ(recorder_.opened[0].toLocalFile(), HelpPath());
+}
+
+TEST_F(HelpMenu, ExistenceIsCheckedAnewAtEveryClick) {
+    // The help file appears while the program runs, then goes away again.
+    EXPECT_EQ(ClickContent().size(), 1u);
+    EXPECT_TRUE(recorder_.opened.empty());
+
+    PlaceHelpFile();
+    EXPECT_TRUE(ClickContent().empty());
+    EXPECT_EQ(recorder_.opened.size(), 1u);
+
+    ASSERT_TRUE(QFile::remove(HelpPath()));
+    EXPECT_EQ(ClickContent().size(), 1u);
+    EXPECT_EQ(recorder_.opened.size(), 1u);
+}
+
+TEST_F(HelpMenu, WarningIsTheSameInEnglish) {
+    const auto chinese = ClickContent();
+    FrmMain->MnuEnglishClick();
+    const auto english = ClickContent();
+
+    ASSERT_EQ(chinese.size(), 1u);
+    ASSERT_EQ(english.size(), 1u);
+    EXPECT_EQ(english[0].title, chinese[0].title);
+    EXPECT_EQ(english[0].text, chinese[0].text);
+}
+
+TEST_F(HelpMenu, WebItemHandsTheWebAddressToTheDesktop) {
+    ModalCatcher catcher;
+    FrmMain->MnuWebClick();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(catcher.Seen().empty());
+    ASSERT_EQ(recorder_.opened.size(), 1u);
+    EXPECT_EQ(recorder_.opened[0], QUrl(QString::fromLatin1(velomat::kWebAddress)));
+    EXPECT_EQ(recorder_.opened[0].scheme(), QStringLiteral("https"));
+}
+
+TEST_F(HelpMenu, DesktopWithoutOpenerFailsSilently) {
+    // The offscreen desktop has no opener at all; elsewhere a real viewer could start.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        GTEST_SKIP() << "needs the offscreen platform";
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    PlaceHelpFile();
+
+    ModalCatcher catcher;
+    FrmMain->MnuContentClick();
+    FrmMain->MnuWebClick();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(catcher.Seen().empty());
+    EXPECT_TRUE(MainTakesClick());
+}
+
+} // namespace
+
+#include "test_HelpMenu.moc"
