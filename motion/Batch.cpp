@@ -4,6 +4,7 @@
 #include "motion/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -22,7 +23,11 @@ template <std::size_t N> char* Put(char* out, const char (&text)[N]) {
 
 std::int32_t ComputeStepCount(const MotionRecord& r) {
     const Ext quotient = Div(Sub(Widen(r.T2), Widen(r.T1)), Widen(r.DeltaT));
-    // Range tests first: converting a value outside int32 would be undefined.
+    // Range tests first: converting a value outside int32 would be undefined. The record
+    // holds finite values only, but a NaN must not reach the conversion either.
+    if (std::isnan(quotient)) {
+        throw InvalidOpError();
+    }
     if (quotient >= kCountLimit) {
         throw TooManyRowsError();
     }

@@ -2,6 +2,7 @@
 // The six quantities of one motion plus the three batch inputs, in record order.
 
 #include <array>
+#include <type_traits>
 
 namespace velomat {
 
@@ -17,10 +18,14 @@ struct MotionRecord {
     double DeltaT = 0.0; ///< batch time step, s
 };
 
+static_assert(sizeof(MotionRecord) == 9 * sizeof(double) &&
+              std::is_standard_layout_v<MotionRecord>);
+
 /// The fields in record order: the order in which boxes are read and written.
 inline constexpr std::array<double MotionRecord::*, 9> RecordOrder = {
     &MotionRecord::S0, &MotionRecord::V0, &MotionRecord::St,
     &MotionRecord::Vt, &MotionRecord::T,  &MotionRecord::A,
-    &MotionRecord::T1, &MotionRecord::T2, &MotionRecord::DeltaT};
+    &MotionRecord::T1, &MotionRecord::T2, &MotionRecord::DeltaT,
+};
 
 } // namespace velomat
