@@ -9,6 +9,9 @@ namespace velomat {
 
 namespace {
 
+/// (2^53 - 1/2) * 2^971: the largest double plus half its last place.
+constexpr long double kDoubleOverflowBound = 0x1.fffffffffffff8p1023L;
+
 enum class Outcome : std::uint8_t { Value, NotANumber, Overflow };
 
 struct Reading {
@@ -128,11 +131,13 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     if (!std::isfinite(digits) || !std::isfinite(value)) {
         return {0.0, Outcome::NotANumber};
     }
-    const auto stored = static_cast<double>(value);
-    if (std::isinf(stored)) {
+    // Rounding to nearest takes a magnitude to infinity from the midpoint between the largest
+    // double and 2^1024 on (the largest double has an odd significand, so the tie goes up).
+    // Below, the conversion rounds once, to a subnormal number or zero where it must.
+    if (std::fabs(value) >= kDoubleOverflowBound) {
         return {0.0, Outcome::Overflow};
     }
-    return {stored, Outcome::Value};
+    return {static_cast<double>(value), Outcome::Value};
 }
 
 } // namespace
