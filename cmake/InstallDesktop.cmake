@@ -1,0 +1,142 @@
+# Install step of the "desktop" component (see Install.cmake): registers the installed program
+# with the user's desktop and writes the manifest that uninstall.sh works from. Runs inside
+# cmake_install.cmake, after the program's folder has been laid out; Install.cmake sets the
+# VELOMAT_* variables it reads.
+#
+# The manifest <prefix>/install-manifest.txt has one entry a line: "F <path>" for a file the
+# install wrote, "D <path>" for a folder it created. Installing again
+# keeps the entries of the earlier manifest, so folders created by the first install are still
+# removed and a file that a newer install no longer writes is not left behind.
+
+function(velomat_fail text)
+  message(FATAL_ERROR "Velomat install: ${text}")
+endfunction()
+
+# A path that a desktop entry or the manifest could not carry on one line.
+function(velomat_check_path what path)
+  if(NOT IS_ABSOLUTE "${path}")
+    velomat_fail("the ${what} must be an absolute path: ${path}")
+  endif()
+  if(path MATCHES "[\n\r\t;]")
+    velomat_fail("the ${what} contains a line break, a tab or a semicolon: ${path}")
+  endif()
+endfunction()
+
+# Value of a desktop entry's Exec key running the program at <path>: the path is one quoted
+# argument, inside which ", `, $ and \ take a backslash; then, as in every string value, each
+# backslash is doubled, and % is doubled as it is no field code.
+function(velomat_exec_value path out)
+  string(REPLACE "\\" "\\\\" arg "${path}")
+  string(REPLACE "\"" "\\\"" arg "${arg}")
+  string(REPLACE "`" "\\`" arg "${arg}")
+  string(REPLACE "$" "\\$" arg "${arg}")
+  string(REPLACE "\\" "\\\\" arg "${arg}")
+  string(REPLACE "%" "%%" arg "${arg}")
+  set(${out} "\"${arg}\"" PARENT_SCOPE)
+endfunction()
+
+# Value of a plain string key (TryExec): only the backslash is escaped.
+function(velomat_string_value text out)
+  string(REPLACE "\\" "\\\\" value "${text}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Appends to list <created> every folder from <path> upwards that does not exist yet, parents
+# first.
+function(velomat_note_new_folders path created)
+  set(missing "")
+  set(dir "${path}")
+  while(NOT EXISTS "$ENV{DESTDIR}${dir}")
+    list(PREPEND missing "${dir}")
+    get_filename_component(parent "${dir}" DIRECTORY)
+    if(parent STREQUAL dir)
+      break()
+    endif()
+    set(dir "${parent}")
+  endwhile()
+  set(${created} ${${created}} ${missing} PARENT_SCOPE)
+endfunction()
+
+# The data folder: environment, then cache setting, then $XDG_DATA_HOME, then ~/.local/share.
+if(DEFINED ENV{VELOMAT_XDG_DATA_HOME} AND NOT "$ENV{VELOMAT_XDG_DATA_HOME}" STREQUAL "")
+  set(data_home "$ENV{VELOMAT_XDG_DATA_HOME}")
+elseif(NOT VELOMAT_DATA_HOME_SETTING STREQUAL "")
+  set(data_home "${VELOMAT_DATA_HOME_SETTING}")
+elseif(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+  set(data_home "$ENV{XDG_DATA_HOME}")
+elseif(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
+  set(data_home "$ENV{HOME}/.local/share")
+else()
+  velomat_fail("no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
+endif()
+string(REGEX REPLACE "(.)/+$" "\\1" data_home "${data_home}")
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+velomat_check_path("install prefix" "${prefix}")
+velomat_check_path("data folder" "${data_home}")
+
+set(program "${prefix}/velomat")
+set(manifest "${prefix}/install-manifest.txt")
+set(desktop_dir "${data_home}/applications")
+set(metainfo_dir "${data_home}/metainfo")
+set(desktop_file "${desktop_dir}/${VELOMAT_APP_ID}.desktop")
+
+set(created_folders "")
+if(NOT VELOMAT_PREFIX_EXISTED_BEFORE_INSTALL)
+  list(APPEND created_folders "${prefix}")
+endif()
+velomat_note_new_folders("${desktop_dir}" created_folders)
+velomat_note_new_folders("${metainfo_dir}" created_folders)
+if(VELOMAT_HAS_ICONS)
+  foreach(size ${VELOMAT_ICON_SIZES})
+    velomat_note_new_folders("${data_home}/icons/hicolor/${size}x${size}/apps" created_folders)
+  endforeach()
+endif()
+
+# The menu entry, written for this very prefix.
+velomat_exec_value("${program}" VELOMAT_EXEC)
+velomat_string_value("${program}" VELOMAT_TRY_EXEC)
+set(generated "${VELOMAT_STAGING_DIR}/${VELOMAT_APP_ID}.desktop")
+configure_file("${VELOMAT_DESKTOP_TEMPLATE}" "${generated}" @ONLY NEWLINE_STYLE UNIX)
+file(INSTALL DESTINATION "${desktop_dir}" TYPE FILE FILES "${generated}")
+
+file(INSTALL DESTINATION "${metainfo_dir}" TYPE FILE
+     RENAME "${VELOMAT_APP_ID}.metainfo.xml" FILES "${VELOMAT_METAINFO}")
+
+if(VELOMAT_HAS_ICONS)
+  foreach(size ${VELOMAT_ICON_SIZES})
+    file(INSTALL DESTINATION "${data_home}/icons/hicolor/${size}x${size}/apps" TYPE FILE
+         FILES "${VELOMAT_ICON_DIR}/${size}x${size}/apps/velomat.png")
+  endforeach()
+endif()
+
+# The manifest: this install's files and folders, merged with those of an earlier install.
+set(entries "")
+foreach(folder ${created_folders})
+  list(APPEND entries "D ${folder}")
+endforeach()
+foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    string(FIND "${file}" "$ENV{DESTDIR}" at)
+    if(at EQUAL 0)
+      string(LENGTH "$ENV{DESTDIR}" cut)
+      string(SUBSTRING "${file}" ${cut} -1 file)
+    endif()
+  endif()
+  list(APPEND entries "F ${file}")
+endforeach()
+list(APPEND entries "F ${manifest}")
+if(EXISTS "$ENV{DESTDIR}${manifest}")
+  file(STRINGS "$ENV{DESTDIR}${manifest}" earlier)
+  set(earlier_folders ${earlier})
+  list(FILTER earlier_folders INCLUDE REGEX "^D ")
+  list(FILTER earlier INCLUDE REGEX "^F ")
+  set(entries ${earlier_folders} ${entries} ${earlier})
+endif()
+list(REMOVE_DUPLICATES entries)
+list(FILTER entries EXCLUDE REGEX "^F .*/velomat\\.ini$")
+list(JOIN entries "\n" text)
+file(WRITE "$ENV{DESTDIR}${manifest}" "${text}\n")
+message(STATUS "Installing: ${manifest}")
+
+message(STATUS "Velomat is in ${prefix}; menu entry ${desktop_file}")
+message(STATUS "To remove it: \"${prefix}/uninstall.sh\"")
