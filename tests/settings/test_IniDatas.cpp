@@ -1,0 +1,148 @@
+// The settings object: where it looks, what it reads at construction, what it writes when
+// destroyed, and how a failed write is reported without escaping the destructor.
+#include "motion/Errors.h"
+#include "settings/ExecutablePath.h"
+#include "settings/Uinidatas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace velomat {
+namespace {
+
+class IniDatasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        UseExecutable(QStringLiteral("velomat"));
+    }
+    void TearDown() override { OverrideExecutablePath(QString()); }
+
+    void UseExecutable(const QString& relative) { OverrideExecutablePath(dir_.filePath(relative)); }
+    QString Path(const QString& relative) const { return dir_.filePath(relative); }
+    static void Put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    static QByteArray Get(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniDatasTest, SetDefaultsClearsTheNameAndChoosesChinese) {
+    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
+    TIniDatas settings;
+    ASSERT_FALSE(settings.bChinese);
+    settings.SetDefaults();
+    EXPECT_TRUE(settings.FileName.isEmpty());
+    EXPECT_TRUE(settings.bChinese);
+    settings.FileName = Path(QStringLiteral("velomat.ini")); // write where it read
+}
+
+TEST_F(IniDatasTest, NoFileGivesChineseAndTheEndWritesOne) {
+    {
+        TIniDatas settings;
+        EXPECT_EQ(settings.FileName, Path(QStringLiteral("velomat.ini")));
+        EXPECT_TRUE(settings.bChinese);
+        EXPECT_FALSE(QFile::exists(settings.FileName)); // nothing is written before the end
+    }
+    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+}
+
+TEST_F(IniDatasTest, ChoiceMadeDuringTheRunIsStoredAndReadNextTime) {
+    {
+        TIniDatas settings;
+        settings.bChinese = false;
+    }
+    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=0\n"));
+    TIniDatas next;
+    EXPECT_FALSE(next.bChinese);
+}
+
+TEST_F(IniDatasTest, UnicodePathsWithSpacesAndSeveralDots) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("运动 学.1")));
+    UseExecutable(QStringLiteral("运动 学.1/速度 计算.v2.bin"));
+    const QString ini = Path(QStringLiteral("运动 学.1/速度 计算.v2.ini"));
+    Put(ini, "[Setting]\nbChinese=0\n");
+    {
+        TIniDatas settings;
+        EXPECT_EQ(settings.FileName, ini);
+        EXPECT_FALSE(settings.bChinese);
+        settings.bChinese = true;
+    }
+    EXPECT_EQ(Get(ini), QByteArray("[Setting]\nbChinese=1\n"));
+}
+
+TEST_F(IniDatasTest, RenamedOrMovedExecutableUsesItsOwnFile) {
+    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("copy")));
+    for (const QString& exe : {QStringLiteral("calc"), QStringLiteral("copy/velomat")}) {
+        UseExecutable(exe);
+        TIniDatas settings;
+        EXPECT_TRUE(settings.bChinese) << exe.toStdString();
+    }
+    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(Get(Path(QStringLiteral("calc.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(Get(Path(QStringLiteral("copy/velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+}
+
+TEST_F(IniDatasTest, LongValueIsConvertedWhole) {
+    // 2,999 zeros and a 1: the number one, whatever its length.
+    Put(Path(QStringLiteral("velomat.ini")),
+        "[Setting]\nbChinese=" + QByteArray(2999, '0') + "1\n");
+    {
+        TIniDatas settings;
+        EXPECT_TRUE(settings.bChinese);
+    }
+    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=" + QByteArray(3000, '0'));
+    TIniDatas settings;
+    EXPECT_FALSE(settings.bChinese);
+}
+
+TEST_F(IniDatasTest, SaveThrowsTheWriteErrorWithThePath) {
+    UseExecutable(QStringLiteral("missing/velomat"));
+    TIniDatas settings;
+    try {
+        settings.Save();
+        ADD_FAILURE() << "Save did not throw";
+    } catch (const Exception& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to write to " +
+                      Path(QStringLiteral("missing/velomat.ini")).toStdString());
+    }
+}
+
+TEST_F(IniDatasTest, FailedWriteAtTheEndIsReportedOnce) {
+    Put(Path(QStringLiteral("bin")), "a file where the folder should be");
+    UseExecutable(QStringLiteral("bin/velomat"));
+    std::vector<std::string> reported;
+    {
+        TIniDatas settings;
+        EXPECT_TRUE(settings.bChinese);
+        settings.OnSaveFailure = [&](const Exception& error) {
+            reported.emplace_back(error.what());
+        };
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0],
+              "Unable to write to " + Path(QStringLiteral("bin/velomat.ini")).toStdString());
+}
+
+TEST_F(IniDatasTest, FailedWriteWithoutReporterOrWithFailingReporterDoesNotEscape) {
+    UseExecutable(QStringLiteral("missing/velomat"));
+    EXPECT_NO_THROW({ TIniDatas settings; });
+    EXPECT_NO_THROW({
+        TIniDatas settings;
+        settings.OnSaveFailure = [](const Exception&) { throw std::runtime_error("reporter"); };
+    });
+}
+
+} // namespace
+} // namespace velomat

@@ -1,0 +1,184 @@
+// The settings file on disk: odd content is read without harm, a write keeps the rest of the
+// file, and a write that cannot be made leaves the file as it was.
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace velomat {
+namespace {
+
+using namespace std::string_literals;
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString Path(const QString& name = QStringLiteral("velomat.ini")) const {
+        return dir_.filePath(name);
+    }
+    static void Put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    static QByteArray Get(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+    std::string Read(const QString& path) const {
+        return ReadIniFileValue(path, "Setting", "bChinese");
+    }
+    bool Write(const QString& path, const char* value) const {
+        return WriteIniFileValue(path, "Setting", "bChinese", value);
+    }
+    // Only the settings file may be left in the folder: no temporary file after a write.
+    QStringList Entries() const {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    static bool RunningAsRoot() {
+#ifdef Q_OS_UNIX
+        return geteuid() == 0;
+#else
+        return false;
+#endif
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniFileTest, MissingFileReadsEmptyAndIsCreated) {
+    EXPECT_EQ(Read(Path()), "");
+    ASSERT_TRUE(Write(Path(), "1"));
+    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, OtherSectionsCommentsAndLineEndsSurvive) {
+    // A hand-edited file: CRLF and LF mixed, a GBK comment, a value with blanks.
+    const QByteArray before = "; \xC9\xE8\xD6\xC3 settings\r\n"
+                              "[Window]\r\nLeft=10\r\n\r\n"
+                              "[SETTING]\n  bchinese =  1  \r\n; tail comment\r\n"
+                              "[Other]\r\nbChinese=1\r\n";
+    Put(Path(), before);
+    EXPECT_EQ(Read(Path()), "1");
+    ASSERT_TRUE(Write(Path(), "0"));
+    QByteArray after = before;
+    after.replace("bchinese =  1", "bchinese =  0");
+    EXPECT_EQ(Get(Path()), after);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, TenMegabyteLineIsReadAndKept) {
+    const QByteArray before = "[Setting]\nbChinese=0\n" + QByteArray(10 * 1024 * 1024, 'x') +
+                              "\n[Other]\nkey=" + QByteArray(3000, '9') + "\n";
+    Put(Path(), before);
+    EXPECT_EQ(Read(Path()), "0");
+    ASSERT_TRUE(Write(Path(), "1"));
+    QByteArray after = before;
+    after[19] = '1';
+    EXPECT_EQ(Get(Path()), after);
+}
+
+TEST_F(IniFileTest, LongValueIsReadWhole) {
+    const QByteArray value = QByteArray(2999, '0') + "1";
+    Put(Path(), "[Setting]\nbChinese=" + value + "\n");
+    EXPECT_EQ(Read(Path()), value.toStdString());
+}
+
+TEST_F(IniFileTest, RandomBinaryFilesAreReadAndKept) {
+    std::mt19937 rng(4242);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 20; ++round) {
+        QByteArray before(4096, '\0');
+        for (char& c : before)
+            c = static_cast<char>(byte(rng));
+        Put(Path(), before);
+        const std::string old = Read(Path());
+        ASSERT_TRUE(Write(Path(), "0"));
+        const QByteArray after = Get(Path());
+        // Random bytes almost never hold the key: the file only grows by the new section.
+        if (old.empty()) {
+            ASSERT_TRUE(after.startsWith(before));
+        }
+        ASSERT_EQ(Read(Path()), "0");
+    }
+}
+
+TEST_F(IniFileTest, FolderAtTheSettingsPathIsNotTouched) {
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("velomat.ini")));
+    EXPECT_EQ(Read(Path()), "");
+    EXPECT_FALSE(Write(Path(), "1"));
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, MissingFolderFailsWithoutCreatingIt) {
+    const QString path = Path(QStringLiteral("missing/velomat.ini"));
+    EXPECT_EQ(Read(path), "");
+    EXPECT_FALSE(Write(path, "1"));
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("missing"))));
+}
+
+TEST_F(IniFileTest, FileInPlaceOfTheFolderFails) {
+    Put(Path(QStringLiteral("bin")), "not a folder");
+    const QString path = Path(QStringLiteral("bin/velomat.ini"));
+    EXPECT_EQ(Read(path), "");
+    EXPECT_FALSE(Write(path, "1"));
+    EXPECT_EQ(Get(Path(QStringLiteral("bin"))), QByteArray("not a folder"));
+}
+
+TEST_F(IniFileTest, OversizedFileIsNeitherReadNorReplaced) {
+    {
+        QFile file(Path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Setting]\nbChinese=0\n");
+        ASSERT_TRUE(file.resize(kMaxIniFileSize + 1)); // sparse: cheap on disk
+    }
+    EXPECT_EQ(Read(Path()), "");
+    EXPECT_FALSE(Write(Path(), "1"));
+    EXPECT_EQ(QFileInfo(Path()).size(), kMaxIniFileSize + 1);
+    EXPECT_TRUE(Get(Path()).startsWith("[Setting]\nbChinese=0\n"));
+}
+
+TEST_F(IniFileTest, ReadOnlyFolderKeepsTheFile) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
+    Put(Path(), "[Setting]\nbChinese=0\n; mine\n");
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool written = Write(Path(), "1");
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=0\n; mine\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root reads files without read permission";
+    Put(Path(), "[Other]\nx=1\n[Setting]\nbChinese=0\n");
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
+    EXPECT_EQ(Read(Path()), "");
+    EXPECT_FALSE(Write(Path(), "1"));
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Get(Path()), QByteArray("[Other]\nx=1\n[Setting]\nbChinese=0\n"));
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(IniFileTest, PipeAtTheSettingsPathDoesNotBlock) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
+    EXPECT_EQ(Read(Path()), "");
+    EXPECT_FALSE(Write(Path(), "1"));
+}
+#endif
+
+} // namespace
+} // namespace velomat
