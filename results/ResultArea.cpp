@@ -1,12 +1,106 @@
 #include "results/ResultArea.h"
-// TODO(stub): replaced by the real result area.
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+
+#include "results/AreaDocument.h"
+#include "results/PlainTextReader.h"
+#include "results/ResultErrors.h"
+#include "results/ResultFile.h"
+#include "results/RtfReader.h"
+
 namespace velomat {
+namespace {
+
+/// Changes the content without an undo step: undoing a batch line or a load makes no sense
+/// and the undo history would grow with every line.
+class NoUndo {
+public:
+    explicit NoUndo(QTextDocument* document)
+        : document_(document), was_(document->isUndoRedoEnabled()) {
+        document_->setUndoRedoEnabled(false);
+    }
+    ~NoUndo() { document_->setUndoRedoEnabled(was_); }
+    NoUndo(const NoUndo&) = delete;
+    NoUndo& operator=(const NoUndo&) = delete;
+
+private:
+    QTextDocument* document_;
+    bool was_;
+};
+
+bool IsBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+
+} // namespace
+
 ResultArea::ResultArea(QTextEdit* memo) : memo_(memo) {}
-void ResultArea::AppendLine(std::string_view line) {
-    memo_->append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+
+qint64 ResultArea::Length() const {
+    // characterCount() counts every block's characters plus one separator per block (the
+    // last block's included); a break between blocks counts two.
+    const QTextDocument* document = memo_->document();
+    return qint64(document->characterCount()) + document->blockCount() - 2;
 }
-void ResultArea::ClearArea() { memo_->clear(); }
-void ResultArea::SaveArea(const QString&) {}
-void ResultArea::LoadArea(const QString&) {}
+
+qint64 ResultArea::LineCost(QStringView line) {
+    // A break inside the line (against the contract) becomes a block break too.
+    return line.size() + 2 + std::count_if(line.begin(), line.end(), IsBreak);
+}
+
+void ResultArea::AppendLine(std::string_view line) {
+    const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    if (LineCost(text) > Room())
+        throw LineInsertionError();
+    InsertLine(text);
+}
+
+void ResultArea::InsertLine(const QString& line) {
+    QTextDocument* document = memo_->document();
+    const NoUndo noUndo(document);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    if (document->lastBlock().length() <= 1) {
+        cursor.insertText(line);
+        cursor.insertBlock();
+    } else {
+        cursor.insertBlock();
+        cursor.insertText(line);
+    }
+    // The caret follows the new line, as in a box that appends where the caret stands.
+    memo_->setTextCursor(cursor);
+}
+
+void ResultArea::ClearArea() {
+    const NoUndo noUndo(memo_->document());
+    memo_->clear();
+}
+
+void ResultArea::SaveArea(const QString& path) {
+    ResultFileWriter file(path);
+    if (!WriteDocumentRtf(*memo_->document(), file.Device()))
+        throw SaveStreamError();
+    file.Commit();
+}
+
+void ResultArea::LoadArea(const QString& path) {
+    const QByteArray bytes = ReadResultFile(path);
+    // Read first, replace after: a file that cannot be read leaves the area as it was.
+    const std::optional<RtfContent> rtf = ReadRtf(bytes);
+    const QString plain = rtf ? QString() : ReadPlainText(bytes);
+    QTextDocument* document = memo_->document();
+    {
+        const NoUndo noUndo(document);
+        memo_->clear();
+        if (rtf)
+            InsertRtfContent(*document, *rtf);
+        else
+            InsertPlainText(*document, plain);
+    }
+    memo_->moveCursor(QTextCursor::Start);
+    capacity_ = LoadedCapacity;
+}
+
 } // namespace velomat

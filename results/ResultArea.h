@@ -1,6 +1,11 @@
 #pragma once
 // The result area: the rich-text box that receives the batch lines, with its capacity, and
 // saving and loading it as a result file.
+//
+// Lines and blocks: each line of the area is one block of the box's document, and a line
+// break between two lines counts as two characters (CR LF). The content "ends with a line
+// break" exactly when it has more than one block and the last block is empty, which is
+// also what the user sees: the caret can stand on an empty line below the last text.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,21 +24,37 @@ public:
 
     explicit ResultArea(QTextEdit* memo);
 
-    /// Adds one line (UTF-8, no line break) as the new last line. Throws Exception
-    /// "RichEdit line insertion error" when the capacity does not allow it.
+    /// Adds one line (UTF-8, no line break) as the new last line: when the content is empty
+    /// or ends with a line break, the line followed by a break; otherwise a break followed
+    /// by the line, so that it never joins the text of the last line. Throws
+    /// LineInsertionError ("RichEdit line insertion error") when the line and its break do
+    /// not fit in the capacity; the line is then left out entirely.
     void AppendLine(std::string_view line);
-    /// Removes all text; the capacity stays.
+    /// Removes all text; the capacity and the area's font stay.
     void ClearArea();
-    /// Writes the whole content as an RTF document. Throws "Cannot create file <path>" or
-    /// "Failed to Save Stream".
+    /// Writes the whole content as an RTF document, replacing the file only when all of it
+    /// was written. Throws CannotCreateFileError ("Cannot create file <path>") or
+    /// SaveStreamError ("Failed to Save Stream").
     void SaveArea(const QString& path);
-    /// Replaces the content by the file's (RTF, else plain text) and lifts the capacity.
-    /// Throws "Cannot open file <path>" or "Failed to Load Stream".
+    /// Replaces the content by the file's (RTF, else plain text) and lifts the capacity to
+    /// LoadedCapacity. Throws CannotOpenFileError ("Cannot open file <path>") or
+    /// LoadStreamError ("Failed to Load Stream"); the area is then unchanged.
     void LoadArea(const QString& path);
 
     qint64 Capacity() const { return capacity_; }
+    /// Characters the content holds, a line break counted as two. Taken from the counts
+    /// the document keeps itself (characters and blocks), so it costs no recount and is
+    /// right after any change, the user's typing included.
+    qint64 Length() const;
+    /// Characters that still fit (negative when the user typed past the capacity).
+    qint64 Room() const { return capacity_ - Length(); }
+    /// What appending `line` adds to Length(): its characters and one line break.
+    static qint64 LineCost(QStringView line);
 
 private:
+    /// Inserts `line` and its break at the end, as AppendLine describes, without any check.
+    void InsertLine(const QString& line);
+
     QTextEdit* memo_;
     qint64 capacity_ = DefaultCapacity;
 };

@@ -1,0 +1,163 @@
+#include "results/RtfParser.h"
+
+#include <algorithm>
+
+namespace velomat::rtf {
+namespace {
+
+// More entries than any real document has; beyond them a hostile table is not stored.
+constexpr std::size_t kMaxTableEntries = 4096;
+
+bool NeedsCare(QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; }
+
+} // namespace
+
+void Parser::PushByte(char byte, bool escaped) {
+    switch (g_.destination) {
+    case Destination::Body:
+        pending_.append(byte);
+        break;
+    case Destination::FontTable:
+        if (byte == ';' && !escaped) {
+            Flush();
+            EndFontName();
+        } else if (const FontEntry* font = CurrentFontEntry(); font != nullptr && !font->named) {
+            pending_.append(byte);
+        }
+        break;
+    case Destination::ColourTable:
+        if (byte == ';' && !escaped)
+            EndColourEntry();
+        break;
+    case Destination::Skip:
+        break;
+    }
+}
+
+void Parser::Flush() {
+    if (pending_.isEmpty())
+        return;
+    if (g_.destination == Destination::Body) {
+        decoded_.resize(0);
+        decoder_.DecodeInto(CodePageForBody(), pending_, decoded_);
+        AppendText(decoded_);
+    } else if (FontEntry* font = CurrentFontEntry();
+               g_.destination == Destination::FontTable && font != nullptr) {
+        decoder_.DecodeInto(CodePageOfFont(font), pending_, font->name);
+    }
+    pending_.resize(0);
+}
+
+int Parser::CodePageForBody() const {
+    if (utf8_)
+        return 65001;
+    return CodePageOfFont(FontAt(g_.chars.font < 0 ? defaultFont_ : g_.chars.font));
+}
+
+int Parser::CodePageOfFont(const FontEntry* font) const {
+    if (font == nullptr)
+        return ansiCodePage_;
+    if (font->codePage > 0)
+        return font->codePage;
+    if (font->charset >= 0)
+        return CodePageOfCharset(font->charset, ansiCodePage_);
+    return ansiCodePage_;
+}
+
+FontEntry* Parser::CurrentFontEntry() {
+    if (fontBeingNamed_ < 0)
+        return nullptr;
+    auto found = fonts_.find(fontBeingNamed_);
+    if (found != fonts_.end())
+        return &found->second;
+    if (fonts_.size() >= kMaxTableEntries)
+        return nullptr;
+    return &fonts_[fontBeingNamed_];
+}
+
+const FontEntry* Parser::FontAt(int index) const {
+    const auto found = fonts_.find(index);
+    return found == fonts_.end() ? nullptr : &found->second;
+}
+
+void Parser::AppendText(QStringView text) {
+    if (text.isEmpty())
+        return;
+    EnsureRun();
+    if (std::none_of(text.begin(), text.end(), NeedsCare)) {
+        out_.text.append(text);
+        lastWasCr_ = false;
+        return;
+    }
+    // A CR or LF character in the text is a line break, CR LF one break; a NUL would end
+    // the text for many programs and is shown as U+FFFD instead.
+    for (const QChar c : text) {
+        if (c == u'\n' && lastWasCr_) {
+            lastWasCr_ = false;
+            continue;
+        }
+        lastWasCr_ = c == u'\r';
+        if (c == u'\r' || c == u'\n')
+            out_.text.append(u'\n');
+        else
+            out_.text.append(c == u'\0' ? QChar(QChar::ReplacementCharacter) : c);
+    }
+}
+
+void Parser::AppendBreak() {
+    EnsureRun();
+    out_.text.append(u'\n');
+    lastWasCr_ = false;
+}
+
+void Parser::EnsureRun() {
+    if (runState_ == g_.chars)
+        return;
+    runState_ = g_.chars;
+    auto [found, added] = formatIndex_.emplace(g_.chars, static_cast<int>(formatStates_.size()));
+    if (added)
+        formatStates_.push_back(g_.chars);
+    const int format = found->second;
+    auto& runs = out_.runs;
+    if (!runs.empty() && runs.back().start == out_.text.size())
+        runs.pop_back(); // a format change that no text followed
+    if (runs.empty() || runs.back().format != format)
+        runs.push_back({out_.text.size(), format});
+}
+
+void Parser::EndFontName() {
+    FontEntry* font = CurrentFontEntry();
+    if (font == nullptr || font->named)
+        return;
+    font->name = font->name.trimmed();
+    font->named = true;
+}
+
+void Parser::EndColourEntry() {
+    if (colours_.size() < kMaxTableEntries)
+        colours_.push_back(colourStated_ ? std::optional<QRgb>(qRgb(red_, green_, blue_))
+                                         : std::nullopt);
+    red_ = green_ = blue_ = 0;
+    colourStated_ = false;
+}
+
+RtfContent Parser::Finish() {
+    if (!out_.runs.empty() && out_.runs.back().start == out_.text.size())
+        out_.runs.pop_back();
+    out_.formats.reserve(formatStates_.size());
+    for (const CharState& state : formatStates_) {
+        RtfFormat format;
+        if (const FontEntry* font = FontAt(state.font < 0 ? defaultFont_ : state.font))
+            format.family = font->name;
+        format.halfPoints = state.halfPoints;
+        format.bold = state.bold;
+        format.italic = state.italic;
+        format.underline = state.underline;
+        if (state.colour >= 0 && static_cast<std::size_t>(state.colour) < colours_.size())
+            format.colour = colours_[static_cast<std::size_t>(state.colour)];
+        out_.formats.push_back(format);
+    }
+    return std::move(out_);
+}
+
+} // namespace velomat::rtf
