@@ -1,17 +1,76 @@
 #include "app/VelomatApplication.h"
-// TODO(stub): replaced by the real application frame.
+
+#include "app/DecimalSeparator.h"
 #include "app/ErrorBox.h"
+
+#include <QThread>
+#include <exception>
+
 namespace velomat {
-QString VelomatApplication::Title() { return QStringLiteral("Velomat运动学计算器2023"); }
+namespace {
+
+// The guard's last resort: a failure while reporting must not take the loop down, and there
+// is nothing left to report it with.
+template <class Report> void ReportOnce(Report report) {
+    try {
+        report();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+QString VelomatApplication::Title() {
+    return QStringLiteral("Velomat运动学计算器2023");
+}
+
 VelomatApplication::VelomatApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationDisplayName(Title());
+    setQuitOnLastWindowClosed(false);
+    AdoptSystemDecimalSeparator();
 }
+
 bool VelomatApplication::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    ++dispatchDepth_;
     try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        ErrorBox(e);
+        handled = QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ReportOnce([&error] { ErrorBox(error); });
+    } catch (...) {
+        ReportOnce([] { ErrorBox(QString()); });
     }
-    return false;
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0)
+        EndIfRequested();
+    return handled;
 }
+
+void VelomatApplication::RequestEnd() {
+    endRequested_ = true;
+    if (dispatchDepth_ == 0)
+        EndIfRequested();
+}
+
+bool VelomatApplication::EndRequested() {
+    return endRequested_;
+}
+
+void VelomatApplication::EndIfRequested() {
+    if (!endRequested_)
+        return;
+    endRequested_ = false;
+    // exit() also marks the thread as quitting, which would make every later modal loop
+    // (ErrorBox included) return at once; without a running loop it must not be called.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool VelomatApplication::event(QEvent* event) {
+    // The desktop announces changed regional settings to the application object.
+    if (event->type() == QEvent::LocaleChange)
+        AdoptSystemDecimalSeparator();
+    return QApplication::event(event);
+}
+
 } // namespace velomat

@@ -1,19 +1,94 @@
 #include "ui/UMain.h"
-// TODO(stub): construction, showing, closing, ReadValues/ShowValues.
+// The main window as a whole: construction, first showing, closing, and moving the motion
+// record between memory and the nine edit boxes.
+
+#include "app/ErrorBox.h"
+#include "app/VelomatApplication.h"
+#include "motion/Errors.h"
+#include "motion/NumberText.h"
+#include "motion/Solvers.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QShowEvent>
-#include <QTextEdit>
+
 namespace velomat {
+
+// The members are built before this body: the record and the batch state start at zero and
+// the settings object has read its file, which needs none of the controls.
 TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     BuildLayout();
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
+    settings_.OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
 }
+
+// settings_ is the last data member, so it goes (and saves) first; the controls go with the
+// QWidget base afterwards.
 TFrmMain::~TFrmMain() = default;
-void TFrmMain::showEvent(QShowEvent* event) { QMainWindow::showEvent(event); }
-void TFrmMain::closeEvent(QCloseEvent* event) { QMainWindow::closeEvent(event); }
-void TFrmMain::FormShow() {}
-void TFrmMain::MnuExitClick() { close(); }
-void TFrmMain::LoadSample() {}
-void TFrmMain::ShowValues() {}
-void TFrmMain::ReadValues() {}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return; // restored from the task bar: not a showing of the program's own
+    // Placed before FormShow so that a failing FormShow still leaves it centred; the window is
+    // drawn only after this event either way.
+    if (!centred_) {
+        centred_ = true;
+        CentreOnScreen();
+    }
+    FormShow();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    // Never refused and never a question. The window stays up until the loop has ended (see
+    // the class comment), so a batch run still pumping events keeps a usable window.
+    event->ignore();
+    VelomatApplication::RequestEnd();
+}
+
+void TFrmMain::FormShow() {
+    if (settings_.bChinese)
+        ApplyChineseTexts();
+    else
+        ApplyEnglishTexts();
+    ShowValues();
+}
+
+void TFrmMain::MnuExitClick() {
+    close();
+}
+
+void TFrmMain::CentreOnScreen() {
+    const QScreen* desk = screen();
+    if (desk == nullptr)
+        return;
+    const QRect area = desk->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+std::array<QLineEdit*, 9> TFrmMain::RecordBoxes() const {
+    // Must match RecordOrder: S0, V0, St, Vt, T, A, T1, T2, DeltaT.
+    return {EditS0, EditV0, EditSt, EditVt, EditT, EditA, EditT1, EditT2, EditDeltaT};
+}
+
+void TFrmMain::LoadSample() {
+    velomat::LoadSample(record_, batch_);
+}
+
+void TFrmMain::ShowValues() {
+    const auto boxes = RecordBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(QString::fromStdString(FormatNumber(record_.*RecordOrder[i])));
+}
+
+void TFrmMain::ReadValues() {
+    // Each field is stored as soon as its box is read: a failing box leaves the fields before
+    // it with their new values and itself and those after it with their old ones.
+    const auto boxes = RecordBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        record_.*RecordOrder[i] = ParseNumber(boxes[i]->text().toStdString());
+}
+
 } // namespace velomat

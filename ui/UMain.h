@@ -5,13 +5,14 @@
 // by concern: UMain.cpp (construction, showing, closing, record <-> boxes), UMainLayout.cpp,
 // UMainSolvers.cpp, UMainBatch.cpp, UMainResults.cpp, UMainLanguage.cpp, UMainHelp.cpp.
 
-#include <QMainWindow>
-#include <memory>
-
 #include "motion/BatchState.h"
 #include "motion/MotionRecord.h"
 #include "results/ResultArea.h"
 #include "settings/Uinidatas.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -29,6 +30,16 @@ class QTextEdit;
 
 namespace velomat {
 
+/// The end of the run and batch runs: closing the window (MnuExit, the close button, the
+/// system menu, the keyboard) asks nothing and cannot be refused. It does not close or hide
+/// the window; it asks the message loop to end (VelomatApplication::RequestEnd), and the loop
+/// ends only when the outermost event handler then running has returned. A batch handler
+/// that pumps events with QCoreApplication::processEvents() therefore needs nothing special:
+/// when the window is closed during the run, the run goes on to its last row or its Stop with
+/// the window shown and usable, and the program ends right after the handler returns (after
+/// its error report, if it fails). It must not call quit() or exit() itself, and must pump
+/// with processEvents(), not a nested QEventLoop. VelomatApplication::EndRequested() tells
+/// whether an end is pending, should a handler want to know.
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -129,13 +140,25 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildWindow();
+    void BuildMenu();
+    void BuildStatusBar(QWidget* client);
+    void BuildSinglePage();
+    void BuildBatchPage();
+    void BuildDialogs();
+    void SetTabOrders();
     void ConnectHandlers();
+    void ConnectMenu();
     void ApplyChineseTexts();
     void ApplyEnglishTexts();
     void LoadSample();
     void ShowValues();
     void ReadValues();
+    /// The nine edit boxes in record order (S0, V0, St, Vt, T, A, T1, T2, DeltaT).
+    std::array<QLineEdit*, 9> RecordBoxes() const;
+    void CentreOnScreen();
 
+    bool centred_ = false;
     std::unique_ptr<ResultArea> results_;
     MotionRecord record_;
     BatchState batch_;

@@ -1,10 +1,45 @@
 #include "ui/UMain.h"
-// TODO(stub): the single page.
+// The single page: five solvers and the sample values. Each solver reads all nine boxes,
+// computes, and shows all nine; an error ends it where it happens and no box is rewritten.
+
+#include "motion/Solvers.h"
+
 namespace velomat {
-void TFrmMain::BtnComputerVtStClick() {}
-void TFrmMain::BitBtnSampleClick() {}
-void TFrmMain::BtnComputerS0Click() {}
-void TFrmMain::BtnComputerV0Click() {}
-void TFrmMain::BtnComputerAClick() {}
-void TFrmMain::BtnComputerTClick() {}
+
+void TFrmMain::BtnComputerVtStClick() {
+    ReadValues();
+    SolveVtSt(record_);
+    ShowValues();
+}
+
+void TFrmMain::BtnComputerS0Click() {
+    ReadValues();
+    SolveS0(record_);
+    ShowValues();
+}
+
+void TFrmMain::BtnComputerV0Click() {
+    ReadValues();
+    SolveV0(record_);
+    ShowValues();
+}
+
+void TFrmMain::BtnComputerAClick() {
+    ReadValues();
+    SolveA(record_);
+    ShowValues();
+}
+
+void TFrmMain::BtnComputerTClick() {
+    ReadValues();
+    SolveT(record_);
+    ShowValues();
+}
+
+// No ReadValues: boxes that do not convert cannot stop the sample.
+void TFrmMain::BitBtnSampleClick() {
+    LoadSample();
+    ShowValues();
+}
+
 } // namespace velomat
