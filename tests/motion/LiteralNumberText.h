@@ -107,7 +107,7 @@ inline std::string Format(double x, char separator) {
     if (roundUp) {
         for (int i = 14;; --i) {
             if (i < 0) {
-                d = "1";
+                d.assign(1, '1');
                 e = e + 1;
                 break;
             }
