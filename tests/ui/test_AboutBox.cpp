@@ -48,6 +48,7 @@ TEST_F(AboutWindow, PanelHoldsIconNameAndVersion) {
     EXPECT_EQ(icon->parentWidget(), panel);
     EXPECT_EQ(icon->geometry(), QRect(16, 16, 33, 33));
     EXPECT_TRUE(icon->hasScaledContents()) << "the 32 x 32 icon is stretched to the box";
+    ASSERT_FALSE(icon->pixmap().isNull());
     EXPECT_EQ(icon->pixmap().toImage(), QPixmap(velomat::images::ProgramIcon()).toImage());
 
     const LabelCase labels[] = {
