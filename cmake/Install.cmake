@@ -55,10 +55,15 @@ add_library(velomat_close_when_shown MODULE EXCLUDE_FROM_ALL
 target_link_libraries(velomat_close_when_shown PRIVATE Qt6::Widgets)
 
 # The program's folder.
-install(CODE "set(VELOMAT_PREFIX_EXISTED_BEFORE_INSTALL FALSE)
-  if(EXISTS \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(VELOMAT_PREFIX_EXISTED_BEFORE_INSTALL TRUE)
-  endif()" COMPONENT desktop)
+# Before anything is installed: which folders of the prefix path the install creates.
+install(CODE [==[
+  set(VELOMAT_NEW_PREFIX_FOLDERS "")
+  set(folder "${CMAKE_INSTALL_PREFIX}")
+  while(IS_ABSOLUTE "${folder}" AND NOT EXISTS "$ENV{DESTDIR}${folder}")
+    list(PREPEND VELOMAT_NEW_PREFIX_FOLDERS "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+  ]==] COMPONENT desktop)
 install(TARGETS velomat RUNTIME DESTINATION . COMPONENT program)
 if(VELOMAT_HELP_FILE)
   install(FILES ${VELOMAT_HELP_FILE} DESTINATION . COMPONENT program)

@@ -8,6 +8,9 @@
 # keeps the entries of the earlier manifest, so folders created by the first install are still
 # removed and a file that a newer install no longer writes is not left behind.
 
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+
 function(velomat_fail text)
   message(FATAL_ERROR "Velomat install: ${text}")
 endfunction()
@@ -80,10 +83,7 @@ set(desktop_dir "${data_home}/applications")
 set(metainfo_dir "${data_home}/metainfo")
 set(desktop_file "${desktop_dir}/${VELOMAT_APP_ID}.desktop")
 
-set(created_folders "")
-if(NOT VELOMAT_PREFIX_EXISTED_BEFORE_INSTALL)
-  list(APPEND created_folders "${prefix}")
-endif()
+set(created_folders ${VELOMAT_NEW_PREFIX_FOLDERS})
 velomat_note_new_folders("${desktop_dir}" created_folders)
 velomat_note_new_folders("${metainfo_dir}" created_folders)
 if(VELOMAT_HAS_ICONS)
@@ -122,11 +122,12 @@ foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
       string(SUBSTRING "${file}" ${cut} -1 file)
     endif()
   endif()
+  string(REPLACE "/./" "/" file "${file}")
   list(APPEND entries "F ${file}")
 endforeach()
 list(APPEND entries "F ${manifest}")
 if(EXISTS "$ENV{DESTDIR}${manifest}")
-  file(STRINGS "$ENV{DESTDIR}${manifest}" earlier)
+  file(STRINGS "$ENV{DESTDIR}${manifest}" earlier ENCODING UTF-8)
   set(earlier_folders ${earlier})
   list(FILTER earlier_folders INCLUDE REGEX "^D ")
   list(FILTER earlier INCLUDE REGEX "^F ")
@@ -140,3 +141,5 @@ message(STATUS "Installing: ${manifest}")
 
 message(STATUS "Velomat is in ${prefix}; menu entry ${desktop_file}")
 message(STATUS "To remove it: \"${prefix}/uninstall.sh\"")
+
+cmake_policy(POP)

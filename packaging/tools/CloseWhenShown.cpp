@@ -32,7 +32,8 @@ void closeMainWindowWhenShown() {
 }
 
 } // namespace
-} // namespace velomat
 
 // Runs as soon as the program constructs its application object.
-Q_COREAPP_STARTUP_FUNCTION(velomat::closeMainWindowWhenShown)
+Q_COREAPP_STARTUP_FUNCTION(closeMainWindowWhenShown)
+
+} // namespace velomat
