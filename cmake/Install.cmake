@@ -58,7 +58,7 @@ target_link_libraries(velomat_close_when_shown PRIVATE Qt6::Widgets)
 # Before anything is installed: which folders of the prefix path the install creates.
 install(CODE [==[
   set(VELOMAT_NEW_PREFIX_FOLDERS "")
-  set(folder "${CMAKE_INSTALL_PREFIX}")
+  get_filename_component(folder "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
   while(IS_ABSOLUTE "${folder}" AND NOT EXISTS "$ENV{DESTDIR}${folder}")
     list(PREPEND VELOMAT_NEW_PREFIX_FOLDERS "${folder}")
     get_filename_component(folder "${folder}" DIRECTORY)

@@ -8,9 +8,6 @@
 # keeps the entries of the earlier manifest, so folders created by the first install are still
 # removed and a file that a newer install no longer writes is not left behind.
 
-cmake_policy(PUSH)
-cmake_policy(VERSION 3.25)
-
 function(velomat_fail text)
   message(FATAL_ERROR "Velomat install: ${text}")
 endfunction()
@@ -73,7 +70,8 @@ else()
   velomat_fail("no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
 endif()
 string(REGEX REPLACE "(.)/+$" "\\1" data_home "${data_home}")
-set(prefix "${CMAKE_INSTALL_PREFIX}")
+# A relative prefix is taken from the folder the install runs in, as the files above were.
+get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 velomat_check_path("install prefix" "${prefix}")
 velomat_check_path("data folder" "${data_home}")
 
@@ -122,7 +120,7 @@ foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
       string(SUBSTRING "${file}" ${cut} -1 file)
     endif()
   endif()
-  string(REPLACE "/./" "/" file "${file}")
+  get_filename_component(file "${file}" ABSOLUTE)
   list(APPEND entries "F ${file}")
 endforeach()
 list(APPEND entries "F ${manifest}")
@@ -141,5 +139,3 @@ message(STATUS "Installing: ${manifest}")
 
 message(STATUS "Velomat is in ${prefix}; menu entry ${desktop_file}")
 message(STATUS "To remove it: \"${prefix}/uninstall.sh\"")
-
-cmake_policy(POP)

@@ -10,7 +10,7 @@ packages=(
   libqrencode-dev libzbar-dev
   fonts-noto-cjk xvfb xauth
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils appstream fp-utils
+  desktop-file-utils appstream fp-utils libglib2.0-bin
 )
 
 missing=()
