@@ -1,13 +1,13 @@
 #include "results/AreaDocument.h"
 
+#include "results/AreaFormat.h"
+#include "results/RtfWriter.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <unordered_map>
-
-#include "results/AreaFormat.h"
-#include "results/RtfWriter.h"
 
 namespace velomat {
 namespace {
@@ -94,9 +94,8 @@ void InsertRtfContent(QTextDocument& document, const RtfContent& content) {
         const qsizetype start = content.runs[i].start;
         const qsizetype end =
             i + 1 < content.runs.size() ? content.runs[i + 1].start : content.text.size();
-        const QTextCharFormat format =
-            CharFormatFor(content.formats[static_cast<std::size_t>(content.runs[i].format)],
-                          areaDefault);
+        const QTextCharFormat format = CharFormatFor(
+            content.formats[static_cast<std::size_t>(content.runs[i].format)], areaDefault);
         if (start == 0 && end == content.text.size())
             cursor.insertText(content.text, format); // one run: no copy of the text
         else

@@ -1,9 +1,9 @@
 #pragma once
 // The area's document as an RTF document and back.
 
-#include <QString>
-
 #include "results/RtfContent.h"
+
+#include <QString>
 
 class QIODevice;
 class QTextDocument;

@@ -6,10 +6,10 @@
 // document comes back in the area's font exactly, whatever unit (points or pixels) the
 // font was given in.
 
+#include "results/RtfContent.h"
+
 #include <QFont>
 #include <QTextCharFormat>
-
-#include "results/RtfContent.h"
 
 namespace velomat {
 

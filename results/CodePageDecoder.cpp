@@ -27,14 +27,12 @@ struct PageName {
 // Converter names as ICU knows them. 936 is read as GB18030, which decodes every GBK byte
 // sequence the same way and more besides.
 constexpr std::array<PageName, 25> kPageNames{{
-    {936, "GB18030"},        {54936, "GB18030"},     {20936, "GB2312"},
-    {10008, "GB2312"},       {950, "Big5"},          {932, "Shift_JIS"},
-    {10001, "Shift_JIS"},    {949, "windows-949"},   {1361, "ibm-1361"},
-    {874, "windows-874"},    {1250, "windows-1250"}, {1251, "windows-1251"},
-    {1252, "windows-1252"},  {1253, "windows-1253"}, {1254, "windows-1254"},
-    {1255, "windows-1255"},  {1256, "windows-1256"}, {1257, "windows-1257"},
-    {1258, "windows-1258"},  {437, "IBM437"},        {850, "IBM850"},
-    {10000, "macintosh"},    {65001, "UTF-8"},       {28591, "ISO-8859-1"},
+    {936, "GB18030"},       {54936, "GB18030"},     {20936, "GB2312"},      {10008, "GB2312"},
+    {950, "Big5"},          {932, "Shift_JIS"},     {10001, "Shift_JIS"},   {949, "windows-949"},
+    {1361, "ibm-1361"},     {874, "windows-874"},   {1250, "windows-1250"}, {1251, "windows-1251"},
+    {1252, "windows-1252"}, {1253, "windows-1253"}, {1254, "windows-1254"}, {1255, "windows-1255"},
+    {1256, "windows-1256"}, {1257, "windows-1257"}, {1258, "windows-1258"}, {437, "IBM437"},
+    {850, "IBM850"},        {10000, "macintosh"},   {65001, "UTF-8"},       {28591, "ISO-8859-1"},
     {10003, "windows-949"},
 }};
 
@@ -67,8 +65,8 @@ QStringDecoder& CodePageDecoder::DecoderFor(int codePage) {
             name = entry.name;
     auto decoder = std::make_unique<QStringDecoder>(name, QStringConverter::Flag::Stateless);
     if (!decoder->isValid())
-        decoder = std::make_unique<QStringDecoder>("windows-1252",
-                                                   QStringConverter::Flag::Stateless);
+        decoder =
+            std::make_unique<QStringDecoder>("windows-1252", QStringConverter::Flag::Stateless);
     if (!decoder->isValid())
         decoder = std::make_unique<QStringDecoder>(QStringConverter::Latin1,
                                                    QStringConverter::Flag::Stateless);

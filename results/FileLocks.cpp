@@ -16,7 +16,9 @@ namespace velomat {
 
 namespace {
 
-bool Refused(int error) { return error == EWOULDBLOCK || error == EAGAIN || error == EACCES; }
+bool Refused(int error) {
+    return error == EWOULDBLOCK || error == EAGAIN || error == EACCES;
+}
 
 struct flock WholeFile(short type) {
     struct flock lock {};
@@ -57,8 +59,12 @@ bool HeldByAnotherProgram(const QString& path) {
 
 #else
 
-bool LockSharedForReading(int) { return true; }
-bool HeldByAnotherProgram(const QString&) { return false; }
+bool LockSharedForReading(int) {
+    return true;
+}
+bool HeldByAnotherProgram(const QString&) {
+    return false;
+}
 
 #endif
 

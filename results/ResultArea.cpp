@@ -1,16 +1,16 @@
 #include "results/ResultArea.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <algorithm>
-
 #include "results/AreaDocument.h"
 #include "results/PlainTextReader.h"
 #include "results/ResultErrors.h"
 #include "results/ResultFile.h"
 #include "results/RtfReader.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
 
 namespace velomat {
 namespace {
@@ -32,7 +32,9 @@ private:
     bool was_;
 };
 
-bool IsBreak(QChar c) { return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator; }
+bool IsBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
 
 } // namespace
 

@@ -2,9 +2,9 @@
 // The errors of the result area and its files, each carrying the text the user sees. A path in
 // a message is the full path exactly as the file dialog returned it.
 
-#include <QString>
-
 #include "motion/Errors.h"
+
+#include <QString>
 
 namespace velomat {
 

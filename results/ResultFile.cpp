@@ -1,11 +1,11 @@
 #include "results/ResultFile.h"
 
+#include "results/FileLocks.h"
+#include "results/ResultErrors.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <array>
-
-#include "results/FileLocks.h"
-#include "results/ResultErrors.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>

@@ -11,12 +11,12 @@ namespace velomat {
 
 /// The character formatting an RTF document carries for a run of text.
 struct RtfFormat {
-    QString family;                ///< font face; empty when the document names none
-    int halfPoints = 24;           ///< size in half points (\fsN); 24 is RTF's default
+    QString family;      ///< font face; empty when the document names none
+    int halfPoints = 24; ///< size in half points (\fsN); 24 is RTF's default
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    std::optional<QRgb> colour;    ///< no value: the automatic (window-text) colour
+    std::optional<QRgb> colour; ///< no value: the automatic (window-text) colour
 
     friend bool operator==(const RtfFormat&, const RtfFormat&) = default;
 };

@@ -1,17 +1,21 @@
 #include "results/RtfParser.h"
 
+#include "results/RtfReader.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "results/RtfReader.h"
 
 namespace velomat::rtf {
 namespace {
 
 constexpr std::size_t kMaxWordLength = 32;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexValue(char c) {
     if (IsDigit(c))

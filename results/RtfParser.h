@@ -6,6 +6,9 @@
 // byte comes, and are then decoded together, so that double-byte characters split over
 // two escapes come out whole.
 
+#include "results/CodePageDecoder.h"
+#include "results/RtfContent.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QRgb>
@@ -14,9 +17,6 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include "results/CodePageDecoder.h"
-#include "results/RtfContent.h"
 
 namespace velomat::rtf {
 

@@ -8,7 +8,9 @@ namespace {
 // More entries than any real document has; beyond them a hostile table is not stored.
 constexpr std::size_t kMaxTableEntries = 4096;
 
-bool NeedsCare(QChar c) { return c == u'\r' || c == u'\n' || c == u'\0'; }
+bool NeedsCare(QChar c) {
+    return c == u'\r' || c == u'\n' || c == u'\0';
+}
 
 } // namespace
 

@@ -7,9 +7,34 @@ namespace velomat::rtf {
 namespace {
 
 enum class Word {
-    URtf, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FontTable, ColourTable, Skip, Break, Tab, Unicode,
-    Uc, Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Colour, Charset,
-    CodePage, Red, Green, Blue, Char,
+    URtf,
+    Ansi,
+    Mac,
+    Pc,
+    Pca,
+    AnsiCpg,
+    Deff,
+    FontTable,
+    ColourTable,
+    Skip,
+    Break,
+    Tab,
+    Unicode,
+    Uc,
+    Plain,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Colour,
+    Charset,
+    CodePage,
+    Red,
+    Green,
+    Blue,
+    Char,
 };
 
 struct WordInfo {
@@ -20,48 +45,115 @@ struct WordInfo {
 const std::unordered_map<std::string_view, WordInfo>& Words() {
     static const std::unordered_map<std::string_view, WordInfo> words = [] {
         std::unordered_map<std::string_view, WordInfo> w{
-            {"urtf", {Word::URtf}},       {"ansi", {Word::Ansi}},
-            {"mac", {Word::Mac}},         {"pc", {Word::Pc}},
-            {"pca", {Word::Pca}},         {"ansicpg", {Word::AnsiCpg}},
-            {"deff", {Word::Deff}},       {"fonttbl", {Word::FontTable}},
+            {"urtf", {Word::URtf}},
+            {"ansi", {Word::Ansi}},
+            {"mac", {Word::Mac}},
+            {"pc", {Word::Pc}},
+            {"pca", {Word::Pca}},
+            {"ansicpg", {Word::AnsiCpg}},
+            {"deff", {Word::Deff}},
+            {"fonttbl", {Word::FontTable}},
             {"colortbl", {Word::ColourTable}},
-            {"par", {Word::Break}},       {"line", {Word::Break}},
-            {"sect", {Word::Break}},      {"page", {Word::Break}},
-            {"row", {Word::Break}},       {"tab", {Word::Tab}},
-            {"cell", {Word::Tab}},        {"nestcell", {Word::Tab}},
-            {"u", {Word::Unicode}},       {"uc", {Word::Uc}},
-            {"plain", {Word::Plain}},     {"f", {Word::Font}},
-            {"fs", {Word::FontSize}},     {"b", {Word::Bold}},
-            {"i", {Word::Italic}},        {"ul", {Word::Underline}},
+            {"par", {Word::Break}},
+            {"line", {Word::Break}},
+            {"sect", {Word::Break}},
+            {"page", {Word::Break}},
+            {"row", {Word::Break}},
+            {"tab", {Word::Tab}},
+            {"cell", {Word::Tab}},
+            {"nestcell", {Word::Tab}},
+            {"u", {Word::Unicode}},
+            {"uc", {Word::Uc}},
+            {"plain", {Word::Plain}},
+            {"f", {Word::Font}},
+            {"fs", {Word::FontSize}},
+            {"b", {Word::Bold}},
+            {"i", {Word::Italic}},
+            {"ul", {Word::Underline}},
             {"ulnone", {Word::UnderlineNone}},
-            {"cf", {Word::Colour}},       {"fcharset", {Word::Charset}},
-            {"cpg", {Word::CodePage}},    {"red", {Word::Red}},
-            {"green", {Word::Green}},     {"blue", {Word::Blue}},
-            {"emdash", {Word::Char, 0x2014}},   {"endash", {Word::Char, 0x2013}},
-            {"lquote", {Word::Char, 0x2018}},   {"rquote", {Word::Char, 0x2019}},
-            {"ldblquote", {Word::Char, 0x201C}}, {"rdblquote", {Word::Char, 0x201D}},
-            {"bullet", {Word::Char, 0x2022}},   {"emspace", {Word::Char, 0x2003}},
-            {"enspace", {Word::Char, 0x2002}},  {"qmspace", {Word::Char, 0x2005}},
-            {"zwj", {Word::Char, 0x200D}},      {"zwnj", {Word::Char, 0x200C}},
-            {"ltrmark", {Word::Char, 0x200E}},  {"rtlmark", {Word::Char, 0x200F}},
+            {"cf", {Word::Colour}},
+            {"fcharset", {Word::Charset}},
+            {"cpg", {Word::CodePage}},
+            {"red", {Word::Red}},
+            {"green", {Word::Green}},
+            {"blue", {Word::Blue}},
+            {"emdash", {Word::Char, 0x2014}},
+            {"endash", {Word::Char, 0x2013}},
+            {"lquote", {Word::Char, 0x2018}},
+            {"rquote", {Word::Char, 0x2019}},
+            {"ldblquote", {Word::Char, 0x201C}},
+            {"rdblquote", {Word::Char, 0x201D}},
+            {"bullet", {Word::Char, 0x2022}},
+            {"emspace", {Word::Char, 0x2003}},
+            {"enspace", {Word::Char, 0x2002}},
+            {"qmspace", {Word::Char, 0x2005}},
+            {"zwj", {Word::Char, 0x200D}},
+            {"zwnj", {Word::Char, 0x200C}},
+            {"ltrmark", {Word::Char, 0x200E}},
+            {"rtlmark", {Word::Char, 0x200F}},
         };
         // Underline styles all count as underline.
-        for (std::string_view name : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                      "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd",
-                                      "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
+        for (std::string_view name :
+             {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash", "ulth", "ulthd",
+              "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave", "ulw", "ulwave"})
             w.emplace(name, WordInfo{Word::Underline});
         // Destinations whose content is not text of the document.
-        for (std::string_view name :
-             {"stylesheet", "info",      "pict",      "header",    "headerl",   "headerr",
-              "headerf",    "footer",    "footerl",   "footerr",   "footerf",   "footnote",
-              "fldinst",    "xe",        "tc",        "txe",       "rxe",       "objdata",
-              "template",   "filetbl",   "revtbl",    "listtable", "listoverridetable",
-              "rsidtbl",    "themedata", "colorschememapping",     "latentstyles",
-              "datastore",  "xmlnstbl",  "generator", "fchars",    "lchars",    "author",
-              "operator",   "title",     "subject",   "keywords",  "comment",   "doccomm",
-              "annotation", "atnid",     "atnauthor", "userprops", "nonshppict",
-              "shpinst",    "ftnsep",    "ftnsepc",   "ftncn",     "aftnsep",   "aftnsepc",
-              "aftncn",     "private",   "bkmkstart", "bkmkend",   "pgdsctbl",  "mmathPr"})
+        for (std::string_view name : {"stylesheet",
+                                      "info",
+                                      "pict",
+                                      "header",
+                                      "headerl",
+                                      "headerr",
+                                      "headerf",
+                                      "footer",
+                                      "footerl",
+                                      "footerr",
+                                      "footerf",
+                                      "footnote",
+                                      "fldinst",
+                                      "xe",
+                                      "tc",
+                                      "txe",
+                                      "rxe",
+                                      "objdata",
+                                      "template",
+                                      "filetbl",
+                                      "revtbl",
+                                      "listtable",
+                                      "listoverridetable",
+                                      "rsidtbl",
+                                      "themedata",
+                                      "colorschememapping",
+                                      "latentstyles",
+                                      "datastore",
+                                      "xmlnstbl",
+                                      "generator",
+                                      "fchars",
+                                      "lchars",
+                                      "author",
+                                      "operator",
+                                      "title",
+                                      "subject",
+                                      "keywords",
+                                      "comment",
+                                      "doccomm",
+                                      "annotation",
+                                      "atnid",
+                                      "atnauthor",
+                                      "userprops",
+                                      "nonshppict",
+                                      "shpinst",
+                                      "ftnsep",
+                                      "ftnsepc",
+                                      "ftncn",
+                                      "aftnsep",
+                                      "aftnsepc",
+                                      "aftncn",
+                                      "private",
+                                      "bkmkstart",
+                                      "bkmkend",
+                                      "pgdsctbl",
+                                      "mmathPr"})
             w.emplace(name, WordInfo{Word::Skip});
         return w;
     }();
@@ -154,39 +246,80 @@ void Parser::HandleBodyWord(std::string_view name, bool hasParam, int param) {
     const bool on = !hasParam || param != 0;
     CharState& chars = g_.chars;
     switch (found->second.word) {
-    case Word::URtf: utf8_ = true; break;
-    case Word::Ansi: ansiCodePage_ = 1252; break;
-    case Word::Mac: ansiCodePage_ = 10000; break;
-    case Word::Pc: ansiCodePage_ = 437; break;
-    case Word::Pca: ansiCodePage_ = 850; break;
+    case Word::URtf:
+        utf8_ = true;
+        break;
+    case Word::Ansi:
+        ansiCodePage_ = 1252;
+        break;
+    case Word::Mac:
+        ansiCodePage_ = 10000;
+        break;
+    case Word::Pc:
+        ansiCodePage_ = 437;
+        break;
+    case Word::Pca:
+        ansiCodePage_ = 850;
+        break;
     case Word::AnsiCpg:
         if (hasParam && param > 0)
             ansiCodePage_ = param;
         break;
-    case Word::Deff: defaultFont_ = param; break;
-    case Word::FontTable: g_.destination = Destination::FontTable; break;
-    case Word::ColourTable: g_.destination = Destination::ColourTable; break;
-    case Word::Skip: g_.destination = Destination::Skip; break;
-    case Word::Break: AppendBreak(); break;
-    case Word::Tab: AppendText(u"\t"); break;
+    case Word::Deff:
+        defaultFont_ = param;
+        break;
+    case Word::FontTable:
+        g_.destination = Destination::FontTable;
+        break;
+    case Word::ColourTable:
+        g_.destination = Destination::ColourTable;
+        break;
+    case Word::Skip:
+        g_.destination = Destination::Skip;
+        break;
+    case Word::Break:
+        AppendBreak();
+        break;
+    case Word::Tab:
+        AppendText(u"\t");
+        break;
     case Word::Unicode:
         if (hasParam)
             HandleUnicode(param);
         break;
-    case Word::Uc: g_.uc = std::max(0, param); break;
-    case Word::Plain: chars = CharState{}; break;
-    case Word::Font: chars.font = param; break;
+    case Word::Uc:
+        g_.uc = std::max(0, param);
+        break;
+    case Word::Plain:
+        chars = CharState{};
+        break;
+    case Word::Font:
+        chars.font = param;
+        break;
     case Word::FontSize:
         if (param > 0)
             chars.halfPoints = std::clamp(param, 2, 3276);
         break;
-    case Word::Bold: chars.bold = on; break;
-    case Word::Italic: chars.italic = on; break;
-    case Word::Underline: chars.underline = on; break;
-    case Word::UnderlineNone: chars.underline = false; break;
-    case Word::Colour: chars.colour = std::max(0, param); break;
-    case Word::Char: AppendText(QStringView(&found->second.character, 1)); break;
-    default: break;
+    case Word::Bold:
+        chars.bold = on;
+        break;
+    case Word::Italic:
+        chars.italic = on;
+        break;
+    case Word::Underline:
+        chars.underline = on;
+        break;
+    case Word::UnderlineNone:
+        chars.underline = false;
+        break;
+    case Word::Colour:
+        chars.colour = std::max(0, param);
+        break;
+    case Word::Char:
+        AppendText(QStringView(&found->second.character, 1));
+        break;
+    default:
+        break;
     }
 }
 

@@ -12,10 +12,10 @@
 // The reader works through the bytes in one pass with an explicit stack of at most
 // kMaxRtfGroupDepth groups, so any input ends in bounded time and memory.
 
+#include "results/RtfContent.h"
+
 #include <QByteArrayView>
 #include <optional>
-
-#include "results/RtfContent.h"
 
 namespace velomat {
 

@@ -1,9 +1,9 @@
 #include "results/RtfWriter.h"
 
+#include "results/Cp936Encoder.h"
+
 #include <QIODevice>
 #include <charconv>
-
-#include "results/Cp936Encoder.h"
 
 namespace velomat {
 namespace {
@@ -17,7 +17,9 @@ bool IsPlainAscii(char16_t c) {
 
 } // namespace
 
-RtfWriter::RtfWriter(QIODevice& out) : out_(out) { buffer_.reserve(kPieceSize + 4096); }
+RtfWriter::RtfWriter(QIODevice& out) : out_(out) {
+    buffer_.reserve(kPieceSize + 4096);
+}
 
 void RtfWriter::Begin(const QStringList& fonts, const std::vector<QRgb>& colours) {
     buffer_.append("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang1033\\deflangfe2052{\\fonttbl");

@@ -22,12 +22,12 @@ class RtfWriter {
 public:
     /// Character formatting by table index.
     struct Format {
-        int font = 0;       ///< index into the font table
+        int font = 0; ///< index into the font table
         int halfPoints = 24;
         bool bold = false;
         bool italic = false;
         bool underline = false;
-        int colour = 0;     ///< index into the colour table; 0 is the automatic colour
+        int colour = 0; ///< index into the colour table; 0 is the automatic colour
 
         friend bool operator==(const Format&, const Format&) = default;
     };
