@@ -12,12 +12,14 @@
 // ParseNumber(text) reads: spaces, an optional sign, digits with an optional decimal
 // separator, an optional exponent ("E"/"e", optional sign, digits; reading stops once the
 // exponent reaches 500), spaces, end. It throws ConvertError ("'<text>' is not a valid
-// floating point value") for text outside that grammar or beyond the extended range, and
-// OverflowError ("Floating point overflow") for a value beyond the double range. Values below
-// the double range become subnormal numbers or zero; "-0" gives minus zero. Only the space
-// (code 32) counts as a space. The reading is done in its own floating-point environment (64-bit
-// significand, round to nearest, faults quiet); the caller's environment, flags included, is
-// left as it was.
+// floating point value") for text outside that grammar or beyond the extended range (its
+// digits alone or the scaled value), and OverflowError ("Floating point overflow") for a
+// value beyond the double range. Values below the double range become subnormal numbers or
+// zero; "-0" gives minus zero. Only the space (code 32) counts as a space. The reading is
+// done with a 64-bit significand, rounding to nearest, faults quiet, whatever the caller has
+// set; it leaves the caller's control settings as they were and adds no fault flag (invalid,
+// denormal, division by zero, overflow, underflow) to the caller's; like any arithmetic it
+// may set the inexact flag.
 //
 // Both use one process-wide decimal separator, "." unless set otherwise.
 //

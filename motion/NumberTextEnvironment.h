@@ -1,17 +1,25 @@
 #pragma once
 // Internal to the number text: the floating-point environment the reader computes in.
 //
-// The reader must compute with a 64-bit significand, round to nearest and raise no trap,
-// whatever the caller has set, and must hand the caller's environment back untouched, its
-// sticky fault flags included. Saving and restoring the whole x87 environment costs more than
-// reading a short number, so the usual case is cheap: when the caller's control word already
-// is what the reader needs (the program sets it so for the whole run), only the status flags
-// are read before and after, and flags the reading added are cleared again. Any other control
-// word is saved with the whole environment, replaced for the reading and restored after.
+// The reader computes with a 64-bit significand, rounding to nearest, no trap, whatever the
+// caller has set, and hands the caller's environment back: its control word as it was, and no
+// fault flag (invalid, denormal, division by zero, overflow, underflow) that the caller did
+// not have already.
 //
-// The guard's assembly statements order memory accesses and calls, not arithmetic held in
-// registers: the computation passed to RunInReaderEnvironment must therefore do its floating
-// point work inside a function that is never inlined ([[gnu::noinline]]).
+// Doing that by saving and restoring the environment around every reading would cost more
+// than the reading itself: reading the x87 status word waits for every pending x87 operation.
+// So the reader takes one of two ways:
+//   - When the caller's control word already is the reader's (the program sets it so for the
+//     whole run) and the text's digit count and exponent show that no step can overflow,
+//     underflow or meet a denormal operand, it computes directly. Such a reading can raise
+//     only the inexact flag, which it may leave set like any other arithmetic of the program.
+//   - Otherwise it runs in RunInOwnEnvironment: the whole environment is saved, the reader's
+//     control word set and the flags cleared, and afterwards everything, flags included, is
+//     restored as it was.
+//
+// The assembly statements order memory accesses and calls, not arithmetic held in registers:
+// the computation passed to RunInOwnEnvironment must therefore do its floating-point work
+// inside a function that is never inlined ([[gnu::noinline]]).
 
 #include <cfenv>
 #include <cstdint>
@@ -36,39 +44,16 @@ struct X87Environment {
 inline constexpr std::uint16_t kReaderControlBits = 0x0F3F;
 inline constexpr std::uint16_t kReaderControlValue = 0x033F;
 inline constexpr std::uint16_t kReaderControlWord = 0x037F; // the same, as FNINIT sets it
-inline constexpr std::uint16_t kStatusFlags = 0x003F;       // IE DE ZE OE UE PE
 
-inline std::uint16_t X87ControlWord() {
-    std::uint16_t word;
-    __asm__ volatile("fnstcw %0" : "=m"(word)::"memory");
-    return word;
+/// True when the x87 unit already computes as the reader needs. Reading the control word
+/// does not wait for pending operations.
+inline bool ReaderControlInPlace() {
+    std::uint16_t control;
+    __asm__ volatile("fnstcw %0" : "=m"(control)::"memory");
+    return (control & kReaderControlBits) == kReaderControlValue;
 }
 
-inline std::uint16_t X87StatusWord() {
-    std::uint16_t word;
-    __asm__ volatile("fnstsw %0" : "=m"(word)::"memory");
-    return word;
-}
-
-template <typename Result, typename Function> Result RunInReaderEnvironment(Function&& compute) {
-    const std::uint16_t control = X87ControlWord();
-    if ((control & kReaderControlBits) == kReaderControlValue) [[likely]] {
-        const std::uint16_t before = X87StatusWord() & kStatusFlags;
-        const Result result = compute();
-        const std::uint16_t after = X87StatusWord() & kStatusFlags;
-        if ((after & ~before) != 0) {
-            if (before == 0) {
-                __asm__ volatile("fnclex" ::: "memory");
-            } else {
-                X87Environment environment;
-                __asm__ volatile("fnstenv %0" : "=m"(environment)::"memory");
-                environment.status =
-                    static_cast<std::uint16_t>((environment.status & ~kStatusFlags) | before);
-                __asm__ volatile("fldenv %0" ::"m"(environment) : "memory");
-            }
-        }
-        return result;
-    }
+template <typename Result, typename Function> Result RunInOwnEnvironment(Function&& compute) {
     X87Environment saved;
     __asm__ volatile("fnstenv %0" : "=m"(saved)::"memory");
     const std::uint16_t readerControl = kReaderControlWord;
@@ -80,7 +65,11 @@ template <typename Result, typename Function> Result RunInReaderEnvironment(Func
 
 #else
 
-template <typename Result, typename Function> Result RunInReaderEnvironment(Function&& compute) {
+inline bool ReaderControlInPlace() {
+    return false;
+}
+
+template <typename Result, typename Function> Result RunInOwnEnvironment(Function&& compute) {
     std::fenv_t saved;
     std::feholdexcept(&saved);
     std::fesetround(FE_TONEAREST);

@@ -1,5 +1,6 @@
 #include "motion/NumberText.h"
 #include "motion/NumberTextDigits.h"
+#include "motion/NumberTextSeparator.h"
 #include "motion/PowersOfTen.h"
 
 #include <bit>
@@ -151,7 +152,7 @@ char* FormatNumberTo(char* out, double value) {
         Intermediate(std::bit_cast<double>(magnitudeBits), BinaryExponent(bits), exponent);
     const DecimalForm form = CutToFifteen(y, exponent);
 
-    const char separator = DecimalSeparator();
+    const char separator = numtext::Separator();
     if (negative) {
         *out++ = '-';
     }

@@ -1,9 +1,12 @@
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
 #include "motion/NumberTextEnvironment.h"
+#include "motion/NumberTextSeparator.h"
 #include "motion/PowersOfTen.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace velomat {
 
@@ -12,52 +15,33 @@ namespace {
 /// (2^53 - 1/2) * 2^971: the largest double plus half its last place.
 constexpr long double kDoubleOverflowBound = 0x1.fffffffffffff8p1023L;
 
-enum class Outcome : std::uint8_t { Value, NotANumber, Overflow };
+/// The largest digit sum s with s * 10 + 9 < 2^64.
+constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 
-struct Reading {
-    double value;
-    Outcome outcome;
+/// A text that follows the grammar, taken apart without any floating-point operation.
+///
+/// The value is acc * 10^exponent, with acc the digit sum acc := acc * 10, then acc := acc + d,
+/// each step rounded to extended. While acc * 10 + d stays below 2^64, both intermediates of a
+/// step are integers below 2^64, and a 64-bit significand holds every such integer exactly:
+/// the rounding to extended leaves them unchanged, so the extended steps give exactly the
+/// integers a 64-bit unsigned integer computes. The scan therefore sums the digits in `whole`
+/// until the next step could pass 2^64 (at least 19 significant digits in, so every leading
+/// zero is behind it); `rest` then marks the first digit left for the extended steps, which
+/// Evaluate takes one by one. `whole` moves into extended exactly, being below 2^64.
+struct Scan {
+    const char* wholeDigits; // the digits before the separator: [wholeDigits, wholeEnd)
+    const char* wholeEnd;
+    const char* fractionDigits; // the digits after it: [fractionDigits, fractionEnd)
+    const char* fractionEnd;
+    const char* rest; // the first digit not summed in `whole`, or nullptr
+    std::uint64_t whole;
+    std::int64_t exponent; // the exponent read, less the number of fraction digits
+    bool minus;
 };
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
-
-/// The digits of the text, accumulated as acc := acc * 10, then acc := acc + d, each step
-/// rounded to extended.
-///
-/// While acc * 10 + d stays below 2^64, both intermediates of a step are integers below
-/// 2^64, and a 64-bit significand holds every such integer exactly: the rounding to extended
-/// leaves them unchanged, so the extended steps give exactly the integers a 64-bit unsigned
-/// integer computes. The digits are therefore summed in one until the next step could pass
-/// 2^64 (at least 19 significant digits in); then the sum moves into extended (exactly, being
-/// below 2^64) and the remaining digits take the extended steps one by one. Leading zeros
-/// keep acc at 0 either way.
-class DigitSum {
-public:
-    void Add(unsigned digit) {
-        if (!extended_) [[likely]] {
-            if (whole_ <= kExactLimit) [[likely]] {
-                whole_ = whole_ * 10 + digit;
-                return;
-            }
-            sum_ = static_cast<long double>(whole_);
-            extended_ = true;
-        }
-        sum_ = sum_ * 10;
-        sum_ = sum_ + static_cast<long double>(digit);
-    }
-
-    long double Value() const { return extended_ ? sum_ : static_cast<long double>(whole_); }
-
-private:
-    /// The largest acc with acc * 10 + 9 < 2^64.
-    static constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
-
-    std::uint64_t whole_ = 0;
-    long double sum_ = 0;
-    bool extended_ = false;
-};
 
 const char* SkipSpaces(const char* p, const char* end) {
     while (p != end && *p == ' ') {
@@ -66,10 +50,46 @@ const char* SkipSpaces(const char* p, const char* end) {
     return p;
 }
 
-const char* ReadDigits(const char* p, const char* end, DigitSum& sum) {
-    while (p != end && IsDigit(*p)) {
-        sum.Add(static_cast<unsigned>(*p - '0'));
-        ++p;
+/// Whether all eight bytes of chunk are ASCII digits.
+bool EightDigits(std::uint64_t chunk) {
+    return (((chunk + 0x4646464646464646) | (chunk - 0x3030303030303030)) & 0x8080808080808080) ==
+           0;
+}
+
+/// The value of eight ASCII digits, the first in the lowest byte: pairs, then quadruples,
+/// then the eight are combined by multiplications that cannot carry into each other.
+std::uint32_t EightDigitValue(std::uint64_t chunk) {
+    constexpr std::uint64_t kMask = 0x000000FF000000FF;
+    constexpr std::uint64_t kHundredsAndMillions = 100 + (std::uint64_t{1000000} << 32);
+    constexpr std::uint64_t kOnesAndTenThousands = 1 + (std::uint64_t{10000} << 32);
+    chunk -= 0x3030303030303030;
+    chunk = (chunk * 10) + (chunk >> 8);
+    chunk = (((chunk & kMask) * kHundredsAndMillions) +
+             (((chunk >> 16) & kMask) * kOnesAndTenThousands)) >>
+            32;
+    return static_cast<std::uint32_t>(chunk);
+}
+
+const char* SumDigits(const char* p, const char* end, Scan& scan) {
+    // Eight digits at a time while the sum stays far below the limit (below 10^18 after
+    // them), where the digit-by-digit steps would all stay in the integer as well.
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - p >= 8 && scan.whole < 10'000'000'000) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, p, 8);
+            if (!EightDigits(chunk)) {
+                break;
+            }
+            scan.whole = scan.whole * 100'000'000 + EightDigitValue(chunk);
+            p += 8;
+        }
+    }
+    for (; p != end && IsDigit(*p); ++p) {
+        if (scan.whole <= kExactLimit) [[likely]] {
+            scan.whole = scan.whole * 10 + static_cast<unsigned>(*p - '0');
+        } else if (scan.rest == nullptr) {
+            scan.rest = p;
+        }
     }
     return p;
 }
@@ -90,39 +110,94 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     return p;
 }
 
-/// The whole reading, from the first character to the double. All its floating-point work
-/// stays inside this function, which RunInReaderEnvironment needs (see there).
-[[gnu::noinline]] Reading ReadNumber(const char* p, const char* const end, const char separator) {
+/// Steps 1 to 7 of the reading: false when the text breaks the grammar.
+bool ScanText(const char* p, const char* const end, const char separator, Scan& scan) {
+    scan = Scan{};
     p = SkipSpaces(p, end);
-    const bool minus = p != end && *p == '-';
+    scan.minus = p != end && *p == '-';
     if (p != end && (*p == '+' || *p == '-')) {
         ++p;
     }
     const char* const mantissa = p;
-    DigitSum sum;
-    p = ReadDigits(p, end, sum);
-    std::int64_t fractionDigits = 0;
+    scan.wholeDigits = p;
+    p = SumDigits(p, end, scan);
+    scan.wholeEnd = p;
+    scan.fractionDigits = scan.fractionEnd = p;
     if (p != end && *p == separator) {
-        const char* const fraction = ++p;
-        p = ReadDigits(p, end, sum);
-        fractionDigits = p - fraction;
+        scan.fractionDigits = ++p;
+        p = SumDigits(p, end, scan);
+        scan.fractionEnd = p;
     }
     if (p == mantissa) {
-        return {0.0, Outcome::NotANumber};
+        return false;
     }
     int exponent = 0;
     if (p != end && (*p == 'E' || *p == 'e')) {
         p = ReadExponent(p + 1, end, exponent);
     }
-    if (SkipSpaces(p, end) != end) {
-        return {0.0, Outcome::NotANumber};
-    }
+    scan.exponent = exponent - (scan.fractionEnd - scan.fractionDigits);
+    return SkipSpaces(p, end) == end;
+}
 
-    // exponent is below 5000 and fractionDigits is not negative: within ScaleByPowerOfTen's
-    // range.
-    const long double digits = sum.Value();
-    long double value = ScaleByPowerOfTen(digits, exponent - fractionDigits);
-    if (minus) {
+enum class Outcome : std::uint8_t { Value, NotANumber, Overflow };
+
+struct Reading {
+    double value;
+    Outcome outcome;
+};
+
+/// Rounding to nearest takes a magnitude to infinity from the midpoint between the largest
+/// double and 2^1024 on (the largest double has an odd significand, so the tie goes up).
+/// Below it the conversion rounds once, to a subnormal number or zero where it must.
+Reading RoundToDouble(long double value) {
+    if (std::fabs(value) >= kDoubleOverflowBound) {
+        return {0.0, Outcome::Overflow};
+    }
+    return {static_cast<double>(value), Outcome::Value};
+}
+
+/// True when no step of the evaluation can leave the extended range, underflow or meet a
+/// denormal operand, so that it can raise no flag but the inexact one: at most 20 significant
+/// digits, all summed in `whole` (below 2^64), scaled by 10^-307 to 10^4880, give 0 or a value
+/// between 10^-307 (above the smallest normal double, about 2.2e-308) and 10^4900 (below the
+/// largest extended, about 1.19e4932).
+bool WithinSafeRange(const Scan& scan) {
+    return scan.rest == nullptr && scan.exponent >= -307 && scan.exponent <= 4880;
+}
+
+/// Steps 8 to 11 of the reading for a scan WithinSafeRange.
+Reading EvaluateSafe(const Scan& scan) {
+    long double value = ScaleByPowerOfTen(static_cast<long double>(scan.whole), scan.exponent);
+    if (scan.minus) {
+        value = -value;
+    }
+    return RoundToDouble(value);
+}
+
+long double ContinueSum(long double sum, const char* p, const char* end) {
+    for (; p != end; ++p) {
+        sum = sum * 10;
+        sum = sum + static_cast<long double>(*p - '0');
+    }
+    return sum;
+}
+
+/// Steps 8 to 11 of the reading for any scan: the digit sum, scaled, signed, checked and
+/// rounded to double. Out of line, as RunInOwnEnvironment needs.
+[[gnu::noinline]] Reading Evaluate(const Scan& scan) {
+    long double digits = static_cast<long double>(scan.whole);
+    if (scan.rest != nullptr) {
+        if (scan.rest < scan.wholeEnd) {
+            digits = ContinueSum(digits, scan.rest, scan.wholeEnd);
+            digits = ContinueSum(digits, scan.fractionDigits, scan.fractionEnd);
+        } else {
+            digits = ContinueSum(digits, scan.rest, scan.fractionEnd);
+        }
+    }
+    // The exponent read is below 5000 and the fraction digits are not negative: within
+    // ScaleByPowerOfTen's range.
+    long double value = ScaleByPowerOfTen(digits, scan.exponent);
+    if (scan.minus) {
         value = -value;
     }
     // Beyond the extended range the digit sum or the scaled value has become infinite, and
@@ -131,23 +206,20 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     if (!std::isfinite(digits) || !std::isfinite(value)) {
         return {0.0, Outcome::NotANumber};
     }
-    // Rounding to nearest takes a magnitude to infinity from the midpoint between the largest
-    // double and 2^1024 on (the largest double has an odd significand, so the tie goes up).
-    // Below, the conversion rounds once, to a subnormal number or zero where it must.
-    if (std::fabs(value) >= kDoubleOverflowBound) {
-        return {0.0, Outcome::Overflow};
-    }
-    return {static_cast<double>(value), Outcome::Value};
+    return RoundToDouble(value);
 }
 
 } // namespace
 
 double ParseNumber(const std::string& text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char separator = DecimalSeparator();
+    Scan scan;
+    if (!ScanText(text.data(), text.data() + text.size(), numtext::Separator(), scan)) {
+        throw ConvertError(text);
+    }
     const Reading reading =
-        numtext::RunInReaderEnvironment<Reading>([&] { return ReadNumber(begin, end, separator); });
+        WithinSafeRange(scan) && numtext::ReaderControlInPlace()
+            ? EvaluateSafe(scan)
+            : numtext::RunInOwnEnvironment<Reading>([&scan] { return Evaluate(scan); });
     switch (reading.outcome) {
     case Outcome::Value:
         break;

@@ -167,9 +167,18 @@ TEST(ParseNumber, CommaSeparator) {
 
 // ---- The caller's floating-point environment -------------------------------------------------
 
-const char* const kEnvironmentTexts[] = {
-    "0.3",   "2.4602", "1e-400",    "4e-324", "9146001461958861e-12",
-    "1e309", "1e5000", "1.18e4932", "1e4933"};
+// Values, both errors, underflow to zero and to a subnormal, more than 20 digits.
+const char* const kEnvironmentTexts[] = {"0.3",
+                                         "2.4602",
+                                         "1e-400",
+                                         "4e-324",
+                                         "2.5e-310",
+                                         "9146001461958861e-12",
+                                         "1.18e4932",
+                                         "1e309",
+                                         "1e5000",
+                                         "1e4933",
+                                         "123456789012345678901234567890e-320"};
 
 void ParseIgnoringErrors(const char* text) {
     try {
@@ -178,21 +187,30 @@ void ParseIgnoringErrors(const char* text) {
     }
 }
 
-TEST(ParseNumberEnvironment, RaisesNoFlagOfItsOwn) {
+// Fault flags: invalid, denormal operand, division by zero, overflow, underflow. The inexact
+// flag is no fault: like any arithmetic, a reading may leave it set.
+constexpr int kFaultFlags = FE_ALL_EXCEPT & ~FE_INEXACT;
+
+TEST(ParseNumberEnvironment, LeavesNoFaultFlagBehind) {
     std::feclearexcept(FE_ALL_EXCEPT);
     for (const char* text : kEnvironmentTexts) {
         ParseIgnoringErrors(text);
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0) << text;
+        EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << text;
     }
 }
 
 TEST(ParseNumberEnvironment, KeepsTheCallersFlags) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(FE_DIVBYZERO);
+    std::feraiseexcept(FE_DIVBYZERO | FE_INEXACT);
     for (const char* text : kEnvironmentTexts) {
         ParseIgnoringErrors(text);
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO) << text;
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_DIVBYZERO | FE_INEXACT) << text;
     }
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_UNDERFLOW);
+    ParseIgnoringErrors("1e5000");
+    ParseIgnoringErrors("1.18e4932");
+    EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_UNDERFLOW);
     std::feclearexcept(FE_ALL_EXCEPT);
 }
 
@@ -203,7 +221,7 @@ TEST(ParseNumberEnvironment, RoundsToNearestWhateverTheCallersRounding) {
     ASSERT_EQ(std::fesetround(FE_UPWARD), 0);
     const double value = ParseNumber("0.3");
     const int rounding = std::fegetround();
-    const int flags = std::fetestexcept(FE_ALL_EXCEPT);
+    const int flags = std::fetestexcept(kFaultFlags);
     std::fesetround(FE_TONEAREST);
     EXPECT_EQ(value, 0.3);
     EXPECT_EQ(rounding, FE_UPWARD);
