@@ -128,7 +128,8 @@ std::string RandomNumber(std::mt19937& rng) {
     const std::string spaces(static_cast<std::size_t>(small(rng)), ' ');
     const std::string zeros(static_cast<std::size_t>(small(rng)), '0');
     char digits[32];
-    const std::uint64_t m = small(rng) == 0 ? 2147483645 + small(rng) : magnitude(rng);
+    const std::uint64_t m =
+        small(rng) == 0 ? 2147483645ULL + static_cast<std::uint64_t>(small(rng)) : magnitude(rng);
     if (small(rng) < 2) {
         std::snprintf(digits, sizeof digits, small(rng) < 2 ? "%llx" : "%llX",
                       static_cast<unsigned long long>(m));
