@@ -83,9 +83,13 @@ TEST_F(HelpMenu, WarningNamesTheRealExecutablesFolder) {
     velomat::OverrideExecutablePath(QString());
     const QString helpPath =
         QCoreApplication::applicationDirPath() + QStringLiteral("/Velomat.chm");
-    ASSERT_FALSE(QFile::exists(helpPath));
+    const bool helpFileThere = QFile::exists(helpPath);
 
     const auto seen = ClickContent();
+    // Back into the temporary folder at once: nothing may be written beside the test program.
+    velomat::OverrideExecutablePath(folder_ + QStringLiteral("/velomat"));
+
+    ASSERT_FALSE(helpFileThere);
 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, Expected(helpPath));
