@@ -129,6 +129,49 @@ TEST_F(SettingsFile, AnotherNameOrFolderUsesItsOwnFile) {
     EXPECT_EQ(Get(Path(QStringLiteral("copy/velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
 }
 
+struct BadContentCase {
+    const char* name;
+    QByteArray before;
+    bool chinese;
+    QByteArray after; ///< the file after a normal end without a switch
+};
+
+class BadContent : public SettingsFile, public ::testing::WithParamInterface<BadContentCase> {};
+
+TEST_P(BadContent, GivesAFlagAndANormalStartAndKeepsTheRest) {
+    const BadContentCase& c = GetParam();
+    Put(Path(), c.before);
+    TFrmMain& window = Open();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Settings().bChinese, c.chinese);
+    EXPECT_EQ(Caption("LblS0"),
+              c.chinese ? QStringLiteral("初始位置S0(m)") : QStringLiteral("Init positon S0(m)"));
+    End();
+    EXPECT_TRUE(Get(Path()) == c.after) << "file after the end differs";
+}
+
+void PrintTo(const BadContentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const QByteArray kHugeLine(10 * 1024 * 1024, 'x');
+const char kBinaryBytes[] = "\0\xFF\xFE[Setting\0]\r\n\x80\x81=\0\n";
+const QByteArray kBinary(kBinaryBytes, sizeof kBinaryBytes - 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadContent,
+    ::testing::Values(
+        BadContentCase{"BinaryBytes", kBinary, true, kBinary + "[Setting]\r\nbChinese=1\r\n"},
+        BadContentCase{"MissingBracket", "[Setting\nbChinese=0\n", true,
+                       "[Setting\nbChinese=0\n[Setting]\nbChinese=1\n"},
+        BadContentCase{"DuplicateKeys", "[Setting]\nbChinese=0\nbChinese=1\n", false,
+                       "[Setting]\nbChinese=0\nbChinese=1\n"},
+        BadContentCase{"LongValue", "[Setting]\nbChinese=" + QByteArray(3000, '0') + "\n", false,
+                       "[Setting]\nbChinese=0\n"},
+        BadContentCase{"TenMegabyteLine", "[Setting]\nbChinese=0\n" + kHugeLine + "\n", false,
+                       "[Setting]\nbChinese=0\n" + kHugeLine + "\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UnwritableCase {
     const char* name;
     const char* executable; ///< relative to the test folder
