@@ -4,6 +4,7 @@
 #include "HelpWindowsFixture.h"
 #include "ui/WebAddress.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
@@ -166,6 +167,33 @@ TEST_F(HelpMenu, DesktopWithoutOpenerFailsSilently) {
 
     EXPECT_TRUE(catcher.Seen().empty());
     EXPECT_TRUE(MainTakesClick());
+}
+
+TEST_F(HelpMenu, EachHelpItemReachesItsWindowOrTheDesktop) {
+    struct ItemCase {
+        const char* item;
+        const char* shown; ///< objectName of the modal window it shows, or nullptr
+    };
+    const ItemCase items[] = {
+        {"MnuContent", "HelpWarning"},
+        {"MnuWeb", nullptr},
+        {"MnuPhone", "FrmVisitePhone"},
+        {"MnuAbout", "AboutBox"},
+    };
+    for (const ItemCase& c : items) {
+        SCOPED_TRACE(c.item);
+        auto* action = FrmMain->findChild<QAction*>(QString::fromLatin1(c.item));
+        ASSERT_NE(action, nullptr);
+        const auto seen = WhileModal([action] { action->trigger(); }, {});
+        if (c.shown == nullptr) {
+            EXPECT_TRUE(seen.empty());
+        } else {
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].objectName, QString::fromLatin1(c.shown));
+        }
+    }
+    ASSERT_EQ(recorder_.opened.size(), 1u);
+    EXPECT_EQ(recorder_.opened[0].scheme(), QStringLiteral("https"));
 }
 
 } // namespace
