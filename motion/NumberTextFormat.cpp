@@ -11,7 +11,11 @@ namespace velomat {
 
 namespace {
 
-constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000; // 10^15
+static_assert(std::endian::native == std::endian::little,
+              "RoundToWhole reads the significand from the first bytes of the x87 format");
+
+constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;      // 10^15
+constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000; // 10^18
 
 /// The decimal form of a finite nonzero magnitude: 15 digit characters d1..d15, of which the
 /// first `length` are kept (the rest are trailing zeros), and the exponent E with
@@ -32,28 +36,33 @@ int BinaryExponent(std::uint64_t bits) {
     return (63 - std::countl_zero(fraction)) - 1074;
 }
 
-/// Rounds 0 <= y < 2^63 to an integer, to nearest with ties to even: adding 2^63 leaves no
-/// bit below the units in the 64-bit significand, so the addition itself does the rounding,
-/// and the subtraction is exact.
-long double RoundToInteger(long double y) {
-    constexpr long double kShift = 0x1p63L;
-    const long double shifted = y + kShift;
-    return shifted - kShift;
+/// Rounds 0 <= y < 2^63 to an integer, to nearest with ties to even, and returns it.
+/// Adding 2^63 leaves no bit below the units in the 64-bit significand, so the addition
+/// itself does the rounding, and the significand of the sum is then 2^63 plus the integer:
+/// it is read from the first eight bytes of the extended value (x87 keeps the significand
+/// there, with its leading bit explicit), which avoids the costly switch of the rounding
+/// mode that a conversion to an integer type needs on the x87 unit.
+std::uint64_t RoundToWhole(long double y) {
+    const long double shifted = y + 0x1p63L;
+    std::uint64_t significand;
+    std::memcpy(&significand, &shifted, sizeof significand);
+    return significand - (std::uint64_t{1} << 63);
 }
 
 /// The 18-digit intermediate: |x| scaled to about 18 digits and rounded to an integer, and E.
 /// The estimate E = floor(e2 * 19728 / 65536) + 1 (19728/65536 lies just below log10 2) makes
-/// y fall between about 0.99e17 and 2.03e18, so it always fits the rounding above and 64 bits.
+/// y fall between about 0.99e17 and 2.03e18, well inside RoundToWhole's range.
 std::uint64_t Intermediate(double magnitude, int e2, int& exponent) {
     // C++20 defines >> of a negative value as floor division by the power of two.
     exponent = ((e2 * 19728) >> 16) + 1;
-    long double y = RoundToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
-    if (y >= kUnits[18]) {
-        y = y / 10;
+    std::uint64_t y = RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
+    if (y >= kEighteenDigits) {
+        // y is below 2^63, so the conversion is exact; the quotient is rounded to extended
+        // and then to an integer again.
+        y = RoundToWhole(static_cast<long double>(static_cast<std::int64_t>(y)) / 10);
         exponent += 1;
-        y = RoundToInteger(y);
     }
-    return static_cast<std::uint64_t>(y);
+    return y;
 }
 
 /// Cuts the 18 digits to at most 15 on the 16th digit alone (d17 and d18 are ignored): from 5

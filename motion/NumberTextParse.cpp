@@ -4,6 +4,7 @@
 #include "motion/NumberTextSeparator.h"
 #include "motion/PowersOfTen.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -17,6 +18,17 @@ constexpr long double kDoubleOverflowBound = 0x1.fffffffffffff8p1023L;
 
 /// The largest digit sum s with s * 10 + 9 < 2^64.
 constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+
+/// 10^0 to 10^19 as integers.
+constexpr auto kWholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 /// A text that follows the grammar, taken apart without any floating-point operation.
 ///
@@ -157,12 +169,21 @@ Reading RoundToDouble(long double value) {
 }
 
 /// True when no step of the evaluation can leave the extended range, underflow or meet a
-/// denormal operand, so that it can raise no flag but the inexact one: at most 20 significant
-/// digits, all summed in `whole` (below 2^64), scaled by 10^-307 to 10^4880, give 0 or a value
-/// between 10^-307 (above the smallest normal double, about 2.2e-308) and 10^4900 (below the
-/// largest extended, about 1.19e4932).
+/// denormal operand, so that it can raise no flag but the inexact one. That holds for a digit
+/// sum of 0, which every step keeps exact, and for a sum of at most 20 significant digits,
+/// all in `whole` (below 2^64), whose scaled value lies between 10^-307 (above the smallest
+/// normal double, about 2.2e-308) and 10^4900 (below the largest extended, about 1.19e4932):
+/// the steps move monotonically from the sum to that value.
 bool WithinSafeRange(const Scan& scan) {
-    return scan.rest == nullptr && scan.exponent >= -307 && scan.exponent <= 4880;
+    if (scan.rest != nullptr) {
+        return false;
+    }
+    if (scan.whole == 0 || (scan.exponent >= -307 && scan.exponent <= 4880)) {
+        return true;
+    }
+    // Below 10^-307 by the exponent alone; enough digits can make up for it.
+    const std::int64_t shortfall = -307 - scan.exponent;
+    return shortfall > 0 && shortfall <= 19 && scan.whole >= kWholePowersOfTen[shortfall];
 }
 
 /// Steps 8 to 11 of the reading for a scan WithinSafeRange.
