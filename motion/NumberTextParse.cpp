@@ -82,27 +82,34 @@ std::uint32_t EightDigitValue(std::uint64_t chunk) {
     return static_cast<std::uint32_t>(chunk);
 }
 
-const char* SumDigits(const char* p, const char* end, Scan& scan) {
+/// Sums the digits from p on into scan.whole while that stays exact, marks the first digit
+/// beyond in scan.rest, and returns the end of the digits. The sum is kept in a local: a
+/// store through `scan` could alias the text, and would have to be redone at every digit.
+const char* SumDigits(const char* p, const char* const end, Scan& scan) {
+    std::uint64_t sum = scan.whole;
     // Eight digits at a time while the sum stays far below the limit (below 10^18 after
     // them), where the digit-by-digit steps would all stay in the integer as well.
     if constexpr (std::endian::native == std::endian::little) {
-        while (end - p >= 8 && scan.whole < 10'000'000'000) {
+        while (end - p >= 8 && sum < 10'000'000'000) {
             std::uint64_t chunk;
             std::memcpy(&chunk, p, 8);
             if (!EightDigits(chunk)) {
                 break;
             }
-            scan.whole = scan.whole * 100'000'000 + EightDigitValue(chunk);
+            sum = sum * 100'000'000 + EightDigitValue(chunk);
             p += 8;
         }
     }
     for (; p != end && IsDigit(*p); ++p) {
-        if (scan.whole <= kExactLimit) [[likely]] {
-            scan.whole = scan.whole * 10 + static_cast<unsigned>(*p - '0');
-        } else if (scan.rest == nullptr) {
-            scan.rest = p;
+        if (sum > kExactLimit) [[unlikely]] {
+            if (scan.rest == nullptr) {
+                scan.rest = p;
+            }
+            continue;
         }
+        sum = sum * 10 + static_cast<unsigned>(*p - '0');
     }
+    scan.whole = sum;
     return p;
 }
 
