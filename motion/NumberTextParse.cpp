@@ -41,8 +41,7 @@ constexpr auto kWholePowersOfTen = [] {
 /// zero is behind it); `rest` then marks the first digit left for the extended steps, which
 /// Evaluate takes one by one. `whole` moves into extended exactly, being below 2^64.
 struct Scan {
-    const char* wholeDigits; // the digits before the separator: [wholeDigits, wholeEnd)
-    const char* wholeEnd;
+    const char* wholeEnd;       // the end of the digits before the separator
     const char* fractionDigits; // the digits after it: [fractionDigits, fractionEnd)
     const char* fractionEnd;
     const char* rest; // the first digit not summed in `whole`, or nullptr
@@ -129,7 +128,8 @@ const char* ReadExponent(const char* p, const char* end, int& exponent) {
     return p;
 }
 
-/// Steps 1 to 7 of the reading: false when the text breaks the grammar.
+/// Takes the text apart: spaces, sign, digits, separator, digits, exponent, spaces, end.
+/// False when the text breaks that grammar.
 bool ScanText(const char* p, const char* const end, const char separator, Scan& scan) {
     scan = Scan{};
     p = SkipSpaces(p, end);
@@ -138,7 +138,6 @@ bool ScanText(const char* p, const char* const end, const char separator, Scan& 
         ++p;
     }
     const char* const mantissa = p;
-    scan.wholeDigits = p;
     p = SumDigits(p, end, scan);
     scan.wholeEnd = p;
     scan.fractionDigits = scan.fractionEnd = p;
@@ -193,7 +192,7 @@ bool WithinSafeRange(const Scan& scan) {
     return shortfall > 0 && shortfall <= 19 && scan.whole >= kWholePowersOfTen[shortfall];
 }
 
-/// Steps 8 to 11 of the reading for a scan WithinSafeRange.
+/// The value of a scan WithinSafeRange: the digit sum scaled, signed and rounded to double.
 Reading EvaluateSafe(const Scan& scan) {
     long double value = ScaleByPowerOfTen(static_cast<long double>(scan.whole), scan.exponent);
     if (scan.minus) {
@@ -210,7 +209,7 @@ long double ContinueSum(long double sum, const char* p, const char* end) {
     return sum;
 }
 
-/// Steps 8 to 11 of the reading for any scan: the digit sum, scaled, signed, checked and
+/// The value of any scan: the digit sum, scaled, signed, checked against the extended range and
 /// rounded to double. Out of line, as RunInOwnEnvironment needs.
 [[gnu::noinline]] Reading Evaluate(const Scan& scan) {
     long double digits = static_cast<long double>(scan.whole);
