@@ -44,7 +44,7 @@ qint64 ResultArea::Length() const {
     // characterCount() counts every block's characters plus one separator per block (the
     // last block's included); a break between blocks counts two.
     const QTextDocument* document = memo_->document();
-    return qint64(document->characterCount()) + document->blockCount() - 2;
+    return qint64(document->characterCount()) + document->blockCount() - 2 + queuedCost_;
 }
 
 qint64 ResultArea::LineCost(QStringView line) {
@@ -53,6 +53,7 @@ qint64 ResultArea::LineCost(QStringView line) {
 }
 
 void ResultArea::AppendLine(std::string_view line) {
+    Flush();
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     if (LineCost(text) > Room())
         throw LineInsertionError();
@@ -76,11 +77,13 @@ void ResultArea::InsertLine(const QString& line) {
 }
 
 void ResultArea::ClearArea() {
+    DropQueue();
     const NoUndo noUndo(memo_->document());
     memo_->clear();
 }
 
 void ResultArea::SaveArea(const QString& path) {
+    Flush();
     ResultFileWriter file(path);
     if (!WriteDocumentRtf(*memo_->document(), file.Device()))
         throw SaveStreamError();
@@ -88,6 +91,7 @@ void ResultArea::SaveArea(const QString& path) {
 }
 
 void ResultArea::LoadArea(const QString& path) {
+    Flush(); // a load that fails leaves the area as it was, queued lines included
     const QByteArray bytes = ReadResultFile(path);
     // Read first, replace after: a file that cannot be read leaves the area as it was.
     const std::optional<RtfContent> rtf = ReadRtf(bytes);

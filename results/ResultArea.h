@@ -41,10 +41,22 @@ public:
     /// LoadStreamError ("Failed to Load Stream"); the area is then unchanged.
     void LoadArea(const QString& path);
 
+    /// AppendLine for a stream of lines (a batch run): the same capacity check, counting the
+    /// lines still queued, so the error comes at the same line; but the line reaches the
+    /// document only at the next Flush(), together with the others queued, in one insertion
+    /// (one layout and one repaint instead of one per line). Every other operation of the
+    /// area flushes first (ClearArea drops the queue, which it would empty anyway), so only
+    /// code that reads the document itself can tell a queued line apart: it flushes first.
+    void QueueLine(std::string_view line);
+    /// Inserts the queued lines at the end as AppendLine, line by line, would have.
+    void Flush();
+    /// Lines waiting for Flush().
+    qsizetype Queued() const { return queuedLines_; }
+
     qint64 Capacity() const { return capacity_; }
     /// Characters the content holds, a line break counted as two. Taken from the counts
     /// the document keeps itself (characters and blocks), so it costs no recount and is
-    /// right after any change, the user's typing included.
+    /// right after any change, the user's typing included. Queued lines count.
     qint64 Length() const;
     /// Characters that still fit (negative when the user typed past the capacity).
     qint64 Room() const { return capacity_ - Length(); }
@@ -54,9 +66,14 @@ public:
 private:
     /// Inserts `line` and its break at the end, as AppendLine describes, without any check.
     void InsertLine(const QString& line);
+    /// Forgets the queued lines.
+    void DropQueue();
 
     QTextEdit* memo_;
     qint64 capacity_ = DefaultCapacity;
+    QString queued_; ///< the queued lines joined by '\n'
+    qsizetype queuedLines_ = 0;
+    qint64 queuedCost_ = 0; ///< their LineCost sum
 };
 
 } // namespace velomat
