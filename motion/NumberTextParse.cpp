@@ -174,17 +174,19 @@ Reading RoundToDouble(long double value) {
     return {static_cast<double>(value), Outcome::Value};
 }
 
-/// True when no step of the evaluation can leave the extended range, underflow or meet a
-/// denormal operand, so that it can raise no flag but the inexact one. That holds for a digit
-/// sum of 0, which every step keeps exact, and for a sum of at most 20 significant digits,
-/// all in `whole` (below 2^64), whose scaled value lies between 10^-307 (above the smallest
-/// normal double, about 2.2e-308) and 10^4900 (below the largest extended, about 1.19e4932):
-/// the steps move monotonically from the sum to that value.
-bool WithinSafeRange(const Scan& scan) {
+/// True when the value surely is 0 or a normal double, so that no step of the evaluation can
+/// overflow, underflow or meet a denormal operand, and none can raise a flag but the inexact
+/// one. That holds for a digit sum of 0, which every step keeps exact, and for a sum of at
+/// most 20 significant digits, all in `whole` (below 2^64 < 10^20), whose scaled value lies
+/// between 10^-307 (above the smallest normal double, about 2.2e-308) and 10^308 (below the
+/// largest double): the steps move monotonically from the sum to that value. Having no
+/// overflow to test for matters: a compiler may convert to double before it has decided
+/// whether it needs to, and the conversion of a value out of range would raise the flag.
+bool WithinDoubleRange(const Scan& scan) {
     if (scan.rest != nullptr) {
         return false;
     }
-    if (scan.whole == 0 || (scan.exponent >= -307 && scan.exponent <= 4880)) {
+    if (scan.whole == 0 || (scan.exponent >= -307 && scan.exponent <= 288)) {
         return true;
     }
     // Below 10^-307 by the exponent alone; enough digits can make up for it.
@@ -192,13 +194,13 @@ bool WithinSafeRange(const Scan& scan) {
     return shortfall > 0 && shortfall <= 19 && scan.whole >= kWholePowersOfTen[shortfall];
 }
 
-/// The value of a scan WithinSafeRange: the digit sum scaled, signed and rounded to double.
-Reading EvaluateSafe(const Scan& scan) {
+/// The value of a scan WithinDoubleRange: the digit sum scaled, signed and rounded to double.
+double EvaluateWithinDoubleRange(const Scan& scan) {
     long double value = ScaleByPowerOfTen(static_cast<long double>(scan.whole), scan.exponent);
     if (scan.minus) {
         value = -value;
     }
-    return RoundToDouble(value);
+    return static_cast<double>(value);
 }
 
 long double ContinueSum(long double sum, const char* p, const char* end) {
@@ -243,10 +245,11 @@ double ParseNumber(const std::string& text) {
     if (!ScanText(text.data(), text.data() + text.size(), numtext::Separator(), scan)) {
         throw ConvertError(text);
     }
+    if (WithinDoubleRange(scan) && numtext::ReaderControlInPlace()) [[likely]] {
+        return EvaluateWithinDoubleRange(scan);
+    }
     const Reading reading =
-        WithinSafeRange(scan) && numtext::ReaderControlInPlace()
-            ? EvaluateSafe(scan)
-            : numtext::RunInOwnEnvironment<Reading>([&scan] { return Evaluate(scan); });
+        numtext::RunInOwnEnvironment<Reading>([&scan] { return Evaluate(scan); });
     switch (reading.outcome) {
     case Outcome::Value:
         break;
