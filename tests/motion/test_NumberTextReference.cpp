@@ -33,6 +33,13 @@ TEST(NumberTextReference, FormatOfRandomBitPatterns) {
     for (int i = 0; i < 300000; ++i) {
         ExpectSameText(std::bit_cast<double>(random()), '.');
     }
+    // Subnormal numbers, whose binary exponent comes from their leading fraction bit.
+    constexpr std::uint64_t kFraction = 0x000FFFFFFFFFFFFF;
+    constexpr std::uint64_t kSign = 0x8000000000000000;
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint64_t fraction = (random() & kFraction) >> (random() % 52);
+        ExpectSameText(std::bit_cast<double>(fraction | (random() & kSign)), '.');
+    }
 }
 
 TEST(NumberTextReference, FormatOfShortDecimals) {
