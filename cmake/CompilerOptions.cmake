@@ -18,6 +18,12 @@ if(VELOMAT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-if(VELOMAT_BUILD_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  message(FATAL_ERROR "VELOMAT_BUILD_FUZZ needs clang (CXX=clang++)")
+if(VELOMAT_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VELOMAT_BUILD_FUZZ needs clang (CXX=clang++)")
+  endif()
+  # Coverage instrumentation and the sanitizers for all code, so the fuzzers are guided
+  # by the code under test; only the fuzzer programs link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
