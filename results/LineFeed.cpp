@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdio>
 
 namespace velomat {
 namespace {
@@ -58,6 +59,11 @@ void LineFeed::AppendLine(std::string_view line) {
 }
 
 void LineFeed::Flush() {
+    static QElapsedTimer dbg;
+    if (!dbg.isValid())
+        dbg.start();
+    if (qEnvironmentVariableIsSet("LF_DEBUG"))
+        fprintf(stderr, "flush %lld queued %lld\n", dbg.elapsed(), (long long)area_.Queued());
     area_.Flush();
     sinceFlush_.restart();
 }

@@ -1,0 +1,197 @@
+// Saving and loading the result area: what the files hold and what comes back.
+#include "ResultAreaFixture.h"
+#include "results/RtfReader.h"
+
+#include <QTextCursor>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace velomat {
+namespace {
+
+using FilesTest = testing::ResultAreaTest;
+
+/// True when no fragment of the area sets a font, size or style of its own.
+bool AllInTheAreasFont(const QTextDocument& document) {
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (int property :
+                 {QTextFormat::FontFamilies, QTextFormat::FontFamily, QTextFormat::FontPointSize,
+                  QTextFormat::FontPixelSize, QTextFormat::FontWeight, QTextFormat::FontItalic,
+                  QTextFormat::ForegroundBrush})
+                if (f.hasProperty(property))
+                    return false;
+        }
+    return true;
+}
+
+TEST_F(FilesTest, SavingAtStartThenLoadingGivesTheDesignLineInTheAreasFont) {
+    const QString path = Path(QStringLiteral("start.rtf"));
+    const QFont font = memo_.document()->defaultFont();
+    area_.SaveArea(path);
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg936")) << bytes.constData();
+    // 就 U+5C31 (GBK BE CD), 绪 U+7EEA (GBK D0 F7); 宋体 is CB CE CC E5 in GBK.
+    EXPECT_TRUE(bytes.contains("\\u23601\\'be\\'cd\\u32490\\'d0\\'f7Ready")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\\fcharset134 \\'cb\\'ce\\'cc\\'e5;")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\\fs23 "))
+        << "15 pixels are 11.25 points, 22.5 half points rounded";
+
+    area_.ClearArea();
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), QStringList{QStringLiteral("就绪Ready")});
+    EXPECT_TRUE(AllInTheAreasFont(*memo_.document()));
+    EXPECT_EQ(memo_.document()->defaultFont(), font);
+}
+
+TEST_F(FilesTest, AnEmptyAreaSavesADocumentWithoutTextAndLoadsEmpty) {
+    const QString path = Path(QStringLiteral("empty.rtf"));
+    area_.ClearArea();
+    area_.SaveArea(path);
+    const auto content = ReadRtf(ReadFile(path));
+    ASSERT_TRUE(content.has_value());
+    EXPECT_TRUE(content->text.isEmpty());
+
+    memo_.setPlainText(QStringLiteral("something"));
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), QStringList{QString()});
+    EXPECT_EQ(area_.Length(), 0);
+}
+
+TEST_F(FilesTest, ATxtNameGetsAnRtfDocumentAndItsLinesBack) {
+    const QString path = Path(QStringLiteral("result.txt"));
+    area_.ClearArea();
+    area_.AppendLine("ID:0,T=0,Vt=1,St=1");
+    area_.AppendLine("ID:1,T=0.01,Vt=1.01,St=1.01005");
+    const QStringList saved = Lines();
+    area_.SaveArea(path);
+    EXPECT_TRUE(ReadFile(path).startsWith("{\\rtf1"));
+    area_.ClearArea();
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), saved);
+}
+
+TEST_F(FilesTest, SavingOntoAnExistingFileReplacesIt) {
+    const QString path = Path(QStringLiteral("old.txt"));
+    WriteFile(path, "an old file that is longer than the new document will be, by far: "
+                    "................................................................"
+                    "................................................................"
+                    "................................................................");
+    area_.ClearArea();
+    area_.SaveArea(path);
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+    EXPECT_FALSE(bytes.contains("old file"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
+}
+
+TEST_F(FilesTest, APlainFileWithLineFeedsGivesOneLinePerFileLine) {
+    const QString path = Path(QStringLiteral("unix.txt"));
+    WriteFile(path, "ID:0,T=0,Vt=1,St=1\nID:1,T=1,Vt=2,St=2.5\n第三行\n");
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("ID:0,T=0,Vt=1,St=1"),
+                                    QStringLiteral("ID:1,T=1,Vt=2,St=2.5"),
+                                    QStringLiteral("第三行"), QString()}));
+    EXPECT_TRUE(AllInTheAreasFont(*memo_.document()));
+}
+
+TEST_F(FilesTest, APlainFileInCodePage936) {
+    const QString path = Path(QStringLiteral("gbk.txt"));
+    WriteFile(path, "\xBE\xCD\xD0\xF7Ready\r\n\xD6\xD0\xCE\xC4");
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("就绪Ready"), QStringLiteral("中文")}));
+}
+
+TEST_F(FilesTest, AFileThatOnlyStartsLikeRtfIsPlainText) {
+    const QString path = Path(QStringLiteral("brace.txt"));
+    WriteFile(path, "{\\rt not rich text\n");
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), (QStringList{QStringLiteral("{\\rt not rich text"), QString()}));
+}
+
+TEST_F(FilesTest, AnRtfFileNestedTooDeeplyIsShownAsPlainText) {
+    const QString path = Path(QStringLiteral("deep.rtf"));
+    const QByteArray bytes = "{\\rtf1 " + QByteArray(5000, '{') + "x" + QByteArray(5000, '}') + "}";
+    WriteFile(path, bytes);
+    area_.LoadArea(path);
+    EXPECT_EQ(Lines(), QStringList{QString::fromLatin1(bytes)});
+    EXPECT_EQ(area_.Capacity(), ResultArea::LoadedCapacity);
+}
+
+TEST_F(FilesTest, FormattingOfALoadedDocumentIsSavedAndComesBack) {
+    const QString path = Path(QStringLiteral("formatted.rtf"));
+    WriteFile(path, "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
+                    "\\'cb\\'ce\\'cc\\'e5;}{\\f1\\froman Times New Roman;}}"
+                    "{\\colortbl ;\\red255\\green0\\blue0;}"
+                    "\\pard\\plain\\f1\\fs28\\b\\cf1 Bold red\\plain\\f0\\fs23 \\i it\\i0 "
+                    "\\ul under\\ulnone\\par plain\\par}");
+    area_.LoadArea(path);
+    area_.SaveArea(Path(QStringLiteral("again.rtf")));
+    area_.ClearArea();
+    area_.LoadArea(Path(QStringLiteral("again.rtf")));
+    EXPECT_EQ(Lines(),
+              (QStringList{QStringLiteral("Bold reditunder"), QStringLiteral("plain"), QString()}));
+    QTextCursor cursor(memo_.document());
+    cursor.setPosition(1);
+    const QTextCharFormat bold = cursor.charFormat();
+    EXPECT_EQ(bold.fontFamilies().toStringList(), QStringList{QStringLiteral("Times New Roman")});
+    EXPECT_EQ(bold.fontPointSize(), 14.0);
+    EXPECT_EQ(bold.fontWeight(), QFont::Bold);
+    EXPECT_EQ(bold.foreground().color(), QColor(255, 0, 0));
+    cursor.setPosition(10);
+    EXPECT_TRUE(cursor.charFormat().fontItalic());
+    EXPECT_FALSE(cursor.charFormat().hasProperty(QTextFormat::FontFamilies));
+    cursor.setPosition(12);
+    EXPECT_TRUE(cursor.charFormat().fontUnderline());
+    EXPECT_FALSE(cursor.charFormat().fontItalic());
+}
+
+QString RandomLine(std::mt19937& random) {
+    static const QStringList pieces = {QStringLiteral("ID:"),
+                                       QStringLiteral("123456"),
+                                       QStringLiteral(",T=1234.56"),
+                                       QStringLiteral("就绪"),
+                                       QStringLiteral("运动学计算器"),
+                                       QStringLiteral("加速度"),
+                                       QStringLiteral("{"),
+                                       QStringLiteral("}"),
+                                       QStringLiteral("\\"),
+                                       QStringLiteral("€"),
+                                       QStringLiteral("é"),
+                                       QStringLiteral("\U0001F600"),
+                                       QStringLiteral(" "),
+                                       QStringLiteral("\t"),
+                                       QStringLiteral("；"),
+                                       QStringLiteral("?")};
+    QString line;
+    const int count = std::uniform_int_distribution<int>(0, 10)(random);
+    for (int i = 0; i < count; ++i)
+        line += pieces[std::uniform_int_distribution<qsizetype>(0, pieces.size() - 1)(random)];
+    return line;
+}
+
+TEST_F(FilesTest, ManyRandomLinesWithChineseComeBackUnchanged) {
+    std::mt19937 random(31);
+    WriteFile(Path(QStringLiteral("lift.txt")), "");
+    area_.LoadArea(Path(QStringLiteral("lift.txt"))); // room for all of them
+    for (int round = 0; round < 3; ++round) {
+        area_.ClearArea();
+        QStringList expected;
+        for (int i = 0; i < 3000; ++i) {
+            const QString line = RandomLine(random);
+            area_.AppendLine(line.toStdString());
+            expected.append(line);
+        }
+        expected.append(QString());
+        const QString path = Path(QStringLiteral("random%1.txt").arg(round));
+        area_.SaveArea(path);
+        area_.ClearArea();
+        area_.LoadArea(path);
+        ASSERT_EQ(Lines(), expected);
+    }
+}
+
+} // namespace
+} // namespace velomat
