@@ -27,12 +27,18 @@ protected:
 };
 
 // What the program is and whose it is, under the version; the same in both languages.
+// clang-format off
 constexpr const char16_t* kNoticeLines[] = {
-    u"匀加速直线运动计算：由已知的量求出", u"初速度、末速度、加速度、时间或位置，",
-    u"并可按时间间隔列出速度和位置。",     u"Computes speed, position and time",
-    u"of uniformly accelerated motion,",   u"one by one or as a time series.",
-    u"版权所有 (C) 2023 Velomat 开发者",   u"Copyright (C) 2023 Velomat authors",
+    u"匀加速直线运动计算：由已知的量求出",
+    u"初速度、末速度、加速度、时间或位置，",
+    u"并可按时间间隔列出速度和位置。",
+    u"Computes speed, position and time",
+    u"of uniformly accelerated motion,",
+    u"one by one or as a time series.",
+    u"版权所有 (C) 2023 Velomat 开发者",
+    u"Copyright (C) 2023 Velomat authors",
 };
+// clang-format on
 constexpr int kNoticeTop = 72;
 constexpr int kNoticeLineHeight = 17;
 
