@@ -37,8 +37,10 @@ bool VelomatApplication::notify(QObject* receiver, QEvent* event) {
         handled = QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ReportOnce([&error] { ErrorBox(error); });
+        handled = true; // by the report
     } catch (...) {
         ReportOnce([] { ErrorBox(QString()); });
+        handled = true;
     }
     --dispatchDepth_;
     if (dispatchDepth_ == 0)

@@ -64,8 +64,10 @@ void TFrmMain::CentreOnScreen() {
     const QScreen* desk = screen();
     if (desk == nullptr)
         return;
-    const QRect area = desk->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+    // The frame counts where the platform already knows it; move() places the frame.
+    QRect frame = frameGeometry();
+    frame.moveCenter(desk->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 std::array<QLineEdit*, 9> TFrmMain::RecordBoxes() const {
