@@ -41,7 +41,12 @@ void ModalCatcher::Poll() {
     if (gCurrent != this)
         return; // an inner catcher is in charge
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == handled_.data() || !modal->isVisible())
+    if (modal == nullptr) {
+        // The box answered is gone: the same dialog shown again is a new showing.
+        handled_ = nullptr;
+        return;
+    }
+    if (modal == handled_.data() || !modal->isVisible())
         return;
     handled_ = modal;
     seen_.push_back(Describe(modal));
