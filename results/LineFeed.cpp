@@ -2,10 +2,11 @@
 
 #include "results/ResultArea.h"
 
+#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdio>
+#include <QTextEdit>
 
 namespace velomat {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 /// Events that only draw, lay out or tidy up: they run no code of the program or of the user
 /// that could look at the area's lines, so they need no flush. Painting in particular: the
 /// area shows what reached the document at the last frame, which is what frames are for.
-bool IsInternal(const QObject* receiver, const QEvent* event) {
+bool IsInternal(const QObject* receiver, const QEvent* event, const QObject* area) {
     switch (event->type()) {
     case QEvent::Paint:
     case QEvent::UpdateRequest:
@@ -28,12 +29,23 @@ bool IsInternal(const QObject* receiver, const QEvent* event) {
     case QEvent::StyleAnimationUpdate:
         return true;
     case QEvent::Timer:
-        // The document layout finishes long documents in timed steps.
-        return qobject_cast<const QAbstractTextDocumentLayout*>(receiver) != nullptr;
+        // The document layout finishes long documents in timed steps; widgets time their
+        // blinking and animating. A button held down repeats its click by a timer, though.
+        if (const auto* button = qobject_cast<const QAbstractButton*>(receiver))
+            return !button->autoRepeat();
+        return receiver->isWidgetType() ||
+               qobject_cast<const QAbstractTextDocumentLayout*>(receiver) != nullptr;
+    case QEvent::MetaCall:
+        // The area's scroll bars tell it of their new range by queued calls.
+        return receiver == area;
     default:
         return false;
     }
 }
+
+/// Until this many lines were inserted, their cost is taken to be kFirstGuessNs each.
+constexpr qint64 kFirstGuessLines = 1000;
+constexpr qint64 kFirstGuessNs = 15000;
 
 } // namespace
 
@@ -54,22 +66,28 @@ LineFeed::~LineFeed() {
 
 void LineFeed::AppendLine(std::string_view line) {
     area_.QueueLine(line);
-    if (sinceFlush_.hasExpired(FrameInterval))
+    // A frame is due when the time since the last one plus the time the queued lines will
+    // take to insert reaches the interval: the area then shows new lines every interval,
+    // however fast the lines come and however slowly the document takes them.
+    const qint64 due = FrameInterval * 1000000;
+    const qint64 nsPerLine =
+        flushedLines_ < kFirstGuessLines ? kFirstGuessNs : flushedNs_ / flushedLines_;
+    if (sinceFlush_.nsecsElapsed() + area_.Queued() * nsPerLine >= due)
         Flush();
 }
 
 void LineFeed::Flush() {
-    static QElapsedTimer dbg;
-    if (!dbg.isValid())
-        dbg.start();
-    if (qEnvironmentVariableIsSet("LF_DEBUG"))
-        fprintf(stderr, "flush %lld queued %lld\n", dbg.elapsed(), (long long)area_.Queued());
+    const qsizetype lines = area_.Queued();
+    QElapsedTimer insertion;
+    insertion.start();
     area_.Flush();
+    flushedNs_ += insertion.nsecsElapsed();
+    flushedLines_ += lines;
     sinceFlush_.restart();
 }
 
 bool LineFeed::eventFilter(QObject* receiver, QEvent* event) {
-    if (area_.Queued() > 0 && !IsInternal(receiver, event))
+    if (area_.Queued() > 0 && !IsInternal(receiver, event, area_.Widget()))
         Flush();
     return false;
 }

@@ -11,8 +11,9 @@
 // - every operation of the area flushes first (or, clearing, drops the queue);
 // - while a LineFeed lives, every event that may run code of the program or of the user is
 //   preceded by a flush: input of any kind, timers, queued calls, window-system events and
-//   any event not known to be internal to the toolkit's drawing. A handler that runs between
-//   two rows (Stop, Clear, Save, a test's timer) therefore sees every line appended so far;
+//   any other event not known to be the toolkit's own drawing and housekeeping (see
+//   LineFeed.cpp). A handler that runs between two rows (Stop, Clear, Save, a timer of the
+//   program) therefore sees every line appended so far;
 // - the capacity check counts the queued lines, so the error comes at the same line;
 // - destroying the LineFeed (the end of a run, also by an error) flushes.
 
@@ -26,7 +27,9 @@ class ResultArea;
 
 class LineFeed : public QObject {
 public:
-    /// Time between two flushes while lines keep coming: about 30 frames a second.
+    /// Time between two frames while lines keep coming: about 30 a second. A frame is due
+    /// early enough for the queued lines to be inserted by its end, however slowly the
+    /// document takes them, so the area never goes much longer without a repaint.
     static constexpr qint64 FrameInterval = 33; // ms
 
     /// Starts watching the application's events for `area`, which must outlive this object.
@@ -47,6 +50,10 @@ protected:
 private:
     ResultArea& area_;
     QElapsedTimer sinceFlush_;
+    /// What the insertions took so far, layout included: from their cost per line the next
+    /// frame comes early enough for the queued lines to be in by the end of the interval.
+    qint64 flushedNs_ = 0;
+    qint64 flushedLines_ = 0;
 };
 
 } // namespace velomat

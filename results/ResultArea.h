@@ -52,6 +52,8 @@ public:
     void Flush();
     /// Lines waiting for Flush().
     qsizetype Queued() const { return queuedLines_; }
+    /// The rich-text box behind the area.
+    QTextEdit* Widget() const { return memo_; }
 
     qint64 Capacity() const { return capacity_; }
     /// Characters the content holds, a line break counted as two. Taken from the counts
