@@ -1,9 +1,9 @@
 // The modal catcher itself: a test that relies on it must be able to trust it.
+#include "support/ModalCatcher.h"
+
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-#include "support/ModalCatcher.h"
 
 using velomat::testing::ModalCatcher;
 
