@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the main window, one per tab page, on a virtual X display
+# (Xvfb), into docs/screenshots/. Builds the screenshot tool first if needed.
+#   scripts/screenshots.sh [build-dir]     (default: build-screenshots/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-screenshots}
+"$root/scripts/setup-debian.sh"
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  generator=()
+  if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+        -DVELOMAT_BUILD_TESTS=OFF -DVELOMAT_BUILD_BENCH=OFF
+fi
+cmake --build "$build" --target velomat_screenshots --parallel "$(nproc)"
+
+# The C locale's "." as decimal separator, whatever the machine's, so the pictures match.
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
+  xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+  "$build/app/velomat_screenshots" "$root/docs/screenshots"
+echo "Pictures written to $root/docs/screenshots/"
