@@ -19,8 +19,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -175,6 +178,48 @@ TEST_F(ProgramRun, LetsAPumpingHandlerFinishWithTheWindowUsableBeforeItEnds) {
     EXPECT_EQ(rows, 100);
     EXPECT_TRUE(usableThroughout);
     EXPECT_EQ(sampleShown, QStringLiteral("0.01"));
+}
+
+// The real batch run of the window: 1000 rows, the window closed while they are computed.
+struct BatchClose {
+    bool closedMidRun = false;
+    bool visibleAtEnd = false;
+    int lines = 0;
+};
+
+BatchClose CloseDuringBatch(bool thenStop) {
+    BatchClose seen;
+    FrmMain->EditT1->setText(QStringLiteral("0"));
+    FrmMain->EditT2->setText(QStringLiteral("1"));
+    FrmMain->EditDeltaT->setText(QStringLiteral("0.001"));
+    QTimer::singleShot(0, FrmMain, [&seen] {
+        seen.closedMidRun = FrmMain->Prg->value() < FrmMain->Prg->maximum();
+        QCoreApplication::postEvent(FrmMain->windowHandle(), new QCloseEvent());
+    });
+    if (thenStop)
+        QTimer::singleShot(0, FrmMain, [] { FrmMain->BtnStop->click(); });
+    FrmMain->BtnComputeResult->click();
+    seen.visibleAtEnd = FrmMain->isVisible();
+    seen.lines = FrmMain->Memo->document()->blockCount();
+    return seen;
+}
+
+TEST_F(ProgramRun, EndsAfterABatchRunThatWasClosedHasComputedItsLastRow) {
+    BatchClose seen;
+    const int code = RunWith([&] { seen = CloseDuringBatch(false); });
+    ExpectOrderlyEnd(code);
+    EXPECT_TRUE(seen.closedMidRun);
+    EXPECT_TRUE(seen.visibleAtEnd);
+    EXPECT_GE(seen.lines, 1000);
+}
+
+TEST_F(ProgramRun, EndsAfterABatchRunThatWasClosedIsStopped) {
+    BatchClose seen;
+    const int code = RunWith([&] { seen = CloseDuringBatch(true); });
+    ExpectOrderlyEnd(code);
+    EXPECT_TRUE(seen.closedMidRun);
+    EXPECT_TRUE(seen.visibleAtEnd);
+    EXPECT_LT(seen.lines, 1000);
 }
 
 TEST_F(ProgramRun, ShowsTheErrorOfAHandlerThatFailsAfterTheWindowWasClosed) {
