@@ -1,0 +1,174 @@
+#pragma once
+// Fixture of the batch-run tests: a TFrmMain shown as at start-up (its settings file in a
+// temporary folder), the batch boxes set as a user would leave them, runs started by a click
+// on the real button, and probes that act between two rows of a running batch.
+
+#include "results/ResultArea.h"
+#include "settings/ExecutablePath.h"
+#include "support/ModalCatcher.h"
+#include "ui/UMain.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace velomat::testing {
+
+/// The nine box texts of a motion, by box name; boxes not named keep their text.
+using Boxes = std::map<QString, QString>;
+
+/// S0, V0 and A 1 (the sample motion) with the given batch boxes.
+inline Boxes Motion(const QString& t1, const QString& t2, const QString& deltaT) {
+    return {{QStringLiteral("EditS0"), QStringLiteral("1")},
+            {QStringLiteral("EditV0"), QStringLiteral("1")},
+            {QStringLiteral("EditA"), QStringLiteral("1")},
+            {QStringLiteral("EditT1"), t1},
+            {QStringLiteral("EditT2"), t2},
+            {QStringLiteral("EditDeltaT"), deltaT}};
+}
+
+/// Calls its action every time the event loop turns, which during a batch run is between two
+/// rows, until the action returns true (done) or the probe goes.
+class Probe {
+public:
+    explicit Probe(std::function<bool()> action) : action_(std::move(action)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!done_ && action_())
+                done_ = true;
+        });
+        timer_.start();
+    }
+    bool Done() const { return done_; }
+
+private:
+    std::function<bool()> action_;
+    QTimer timer_;
+    bool done_ = false;
+};
+
+class BatchWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        previousExecutable_ = ExecutablePath();
+        OverrideExecutablePath(home_.filePath(QStringLiteral("velomat")));
+        window_ = std::make_unique<TFrmMain>();
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    void TearDown() override {
+        window_.reset();
+        OverrideExecutablePath(previousExecutable_);
+    }
+
+    TFrmMain& Window() { return *window_; }
+    const BatchState& Batch() { return window_->Batch(); }
+
+    template <class Control> Control* Find(const QString& name) {
+        auto* control = window_->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name.toStdString();
+        return control;
+    }
+
+    QLineEdit* Box(const QString& name) { return Find<QLineEdit>(name); }
+
+    void SetBoxes(const Boxes& boxes) {
+        for (const auto& [name, text] : boxes)
+            Box(name)->setText(text);
+    }
+
+    Boxes BoxTexts() {
+        Boxes texts;
+        for (const char* name : {"EditS0", "EditV0", "EditA", "EditT", "EditVt", "EditSt", "EditT1",
+                                 "EditT2", "EditDeltaT"})
+            texts[QString::fromLatin1(name)] = Box(QString::fromLatin1(name))->text();
+        return texts;
+    }
+
+    void Click(const QString& button) {
+        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    }
+    /// A run, from the click to its end (the handler returns inside the click).
+    void Run() { Click(QStringLiteral("BtnComputeResult")); }
+    void SetAutoClear(bool on) {
+        QCheckBox* box = Find<QCheckBox>(QStringLiteral("ChkAutoClear"));
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(box->isChecked(), on);
+    }
+
+    QTextDocument* Document() { return Find<QTextEdit>(QStringLiteral("Memo"))->document(); }
+    QProgressBar* Bar() { return Find<QProgressBar>(QStringLiteral("Prg")); }
+
+    /// The lines of the area; a break after the last line makes no line of its own.
+    QStringList Lines() {
+        QStringList lines;
+        for (QTextBlock block = Document()->begin(); block.isValid(); block = block.next())
+            lines.append(block.text());
+        if (lines.size() > 1 && lines.back().isEmpty())
+            lines.removeLast();
+        if (lines.size() == 1 && lines.front().isEmpty())
+            lines.clear();
+        return lines;
+    }
+    /// Lines() counted without copying them: cheap enough for a probe at every row.
+    int LineCount() {
+        const QTextDocument* document = Document();
+        int count = document->blockCount();
+        if (document->lastBlock().text().isEmpty())
+            --count;
+        return count;
+    }
+    QString LastLine() {
+        QTextBlock block = Document()->lastBlock();
+        if (block.text().isEmpty() && block.previous().isValid())
+            block = block.previous();
+        return block.text();
+    }
+
+    /// Lifts the area's capacity by loading an empty file.
+    void LoadEmptyFile() {
+        const QString path = home_.filePath(QStringLiteral("empty.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        window_->Results().LoadArea(path);
+        ASSERT_EQ(window_->Results().Capacity(), ResultArea::LoadedCapacity);
+    }
+
+    QTemporaryDir home_;
+
+private:
+    QString previousExecutable_;
+    std::unique_ptr<TFrmMain> window_;
+};
+
+/// "ID:<i>,T=<t>,Vt=<vt>,St=<st>" for values whose shortest text is also their 15-digit text
+/// (integers and short fractions), written here with the C library.
+inline QString Line(int i, double t, double vt, double st) {
+    char text[160];
+    std::snprintf(text, sizeof text, "ID:%d,T=%.15g,Vt=%.15g,St=%.15g", i, t, vt, st);
+    return QString::fromLatin1(text);
+}
+
+/// The line of row i of S0 = V0 = A = 1 at time t = i (T1 0, DeltaT 1): exact doubles.
+inline QString UnitLine(int i) {
+    const double t = i;
+    return Line(i, t, t + 1, 1 + t + t * t / 2);
+}
+
+} // namespace velomat::testing
