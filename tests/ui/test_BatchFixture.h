@@ -40,14 +40,20 @@ inline Boxes Motion(const QString& t1, const QString& t2, const QString& deltaT)
 }
 
 /// Calls its action every time the event loop turns, which during a batch run is between two
-/// rows, until the action returns true (done) or the probe goes.
+/// rows, until the action returns true (done) or the probe goes. An action that runs a loop
+/// of its own (a second run, a modal box) is not called again from inside it.
 class Probe {
 public:
     explicit Probe(std::function<bool()> action) : action_(std::move(action)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!done_ && action_())
-                done_ = true;
+            if (busy_ || done_)
+                return;
+            busy_ = true;
+            done_ = action_();
+            busy_ = false;
+            if (done_)
+                timer_.stop();
         });
         timer_.start();
     }
@@ -56,6 +62,7 @@ public:
 private:
     std::function<bool()> action_;
     QTimer timer_;
+    bool busy_ = false;
     bool done_ = false;
 };
 
