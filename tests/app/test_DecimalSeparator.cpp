@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace velomat {
 namespace {
@@ -16,6 +17,10 @@ struct LocaleCase {
     QLocale locale;
     char separator;
 };
+
+void PrintTo(const LocaleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LocaleSeparator : public ::testing::TestWithParam<LocaleCase> {};
 

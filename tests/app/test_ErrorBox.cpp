@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace velomat {
@@ -25,6 +26,10 @@ struct PeriodCase {
     const char16_t* message;
     const char16_t* shown;
 };
+
+void PrintTo(const PeriodCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PeriodRule : public ::testing::TestWithParam<PeriodCase> {};
 
@@ -97,6 +102,10 @@ struct ErrorCase {
     std::function<void()> report;
     const char16_t* text;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ErrorKinds : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -19,6 +19,10 @@ struct SolverCase {
     Texts shown;                           ///< boxes that change; every other box keeps its text
 };
 
+void PrintTo(const SolverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const char* const kSolvers[] = {"BtnComputerVtSt", "BtnComputerS0", "BtnComputerV0", "BtnComputerA",
                                 "BtnComputerT"};
 

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -103,6 +104,10 @@ struct Route {
     const char* name;
     std::function<void()> close;
 };
+
+void PrintTo(const Route& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ClosingRoutes : public ProgramRun, public ::testing::WithParamInterface<Route> {};
 
@@ -241,18 +246,22 @@ struct FailedStart {
     const char16_t* text;
 };
 
+void PrintTo(const FailedStart& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FailedStarts : public ::testing::TestWithParam<FailedStart> {};
 
 TEST_P(FailedStarts, AreReportedOnceAndEndWithCodeZeroWithoutTheLoop) {
+    // The program's loop announces its end with aboutToQuit; a box's own loop does not. Should
+    // the loop run after all, the fallback ends it.
     bool loopRan = false;
-    QTimer loopProbe; // fires in the program's own loop, not in the box's
-    QObject::connect(&loopProbe, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() == nullptr) {
-            loopRan = true;
-            QCoreApplication::exit(0);
-        }
-    });
-    loopProbe.start(20);
+    const QMetaObject::Connection announced =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { loopRan = true; });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    fallback.start(10000);
     QPointer<TFrmMain> created;
     ModalCatcher catcher;
     const int code = RunGuarded([&] {
@@ -260,7 +269,8 @@ TEST_P(FailedStarts, AreReportedOnceAndEndWithCodeZeroWithoutTheLoop) {
         created = FrmMain;
         GetParam().fail();
     });
-    loopProbe.stop();
+    fallback.stop();
+    QObject::disconnect(announced);
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(loopRan);
     EXPECT_EQ(created, nullptr);
