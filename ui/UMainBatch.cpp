@@ -1,15 +1,17 @@
 #include "ui/UMain.h"
 // The batch run: rows from T1 in steps of DeltaT, one line each into the result area, with
-// window messages processed after every row, and the Stop button.
+// window messages processed after every row, and the Stop button. The lines reach the area
+// through a LineFeed, in one insertion per frame rather than one per row; whatever runs
+// between two rows still finds every line appended so far in the area.
 //
 // Re-entrancy. Every control stays live during a run, so any handler may run between two
 // rows; the loop therefore reads StepCount, the record and the series from the window at
 // every row. Two of those handlers can take the series away from under it: the Sample button
 // (which empties them and sets StepCount to 99) and a second run that fails for lack of
 // memory after releasing them. ComputeRow refuses to write a row the series present cannot
-// hold, and the run then ends as if Stop had been clicked: its rows up to there stay, the
-// bar shows full and the boxes are rewritten. Any other change made by a handler (a solver,
-// a second run that completes or fails otherwise) the run simply goes on with.
+// hold, and the run then ends as after Stop: its lines up to there stay, the flag is set, the
+// bar is set to StepCount and the boxes are rewritten. Any other change a handler makes (a
+// solver, a second run that completes or fails otherwise) the run simply goes on with.
 
 #include "motion/Batch.h"
 #include "results/LineFeed.h"
