@@ -15,18 +15,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -287,6 +291,26 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedStart{"OtherError", [] { throw std::runtime_error("detail"); }, u""},
                       FailedStart{"NoErrorClass", [] { throw 7; }, u""}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
+
+// The settings are written while the main window goes; a write that fails is reported once,
+// with the program's title, and the teardown goes on.
+TEST(SettingsAtTheEnd, AFailedWriteIsReportedOnceThroughErrorBox) {
+    QTemporaryDir home;
+    const QString previous = ExecutablePath();
+    OverrideExecutablePath(home.filePath(QStringLiteral("velomat")));
+    const QString settings = SettingsPathFor(ExecutablePath());
+    ASSERT_TRUE(QDir().mkpath(settings)); // a folder where the file should go
+    auto window = std::make_unique<TFrmMain>();
+    window->show();
+    ModalCatcher catcher;
+    window.reset();
+    OverrideExecutablePath(previous);
+    ASSERT_EQ(catcher.Seen().size(), 1u);
+    EXPECT_EQ(catcher.Seen()[0].text,
+              QStringLiteral("Unable to write to ") + settings + QStringLiteral("."));
+    EXPECT_EQ(catcher.Seen()[0].title, QStringLiteral("Velomat运动学计算器2023"));
+    EXPECT_EQ(catcher.Seen()[0].icon, QMessageBox::Critical);
+}
 
 } // namespace
 } // namespace velomat
