@@ -1,24 +1,11 @@
 #include "app/VelomatApplication.h"
 
 #include "app/DecimalSeparator.h"
-#include "app/ErrorBox.h"
+#include "app/EventGuard.h"
 
 #include <QThread>
-#include <exception>
 
 namespace velomat {
-namespace {
-
-// The guard's last resort: a failure while reporting must not take the loop down, and there
-// is nothing left to report it with.
-template <class Report> void ReportOnce(Report report) {
-    try {
-        report();
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 QString VelomatApplication::Title() {
     return QStringLiteral("Velomat运动学计算器2023");
@@ -35,12 +22,9 @@ bool VelomatApplication::notify(QObject* receiver, QEvent* event) {
     ++dispatchDepth_;
     try {
         handled = QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        ReportOnce([&error] { ErrorBox(error); });
-        handled = true; // by the report
     } catch (...) {
-        ReportOnce([] { ErrorBox(QString()); });
-        handled = true;
+        ReportCurrentError();
+        handled = true; // by the report
     }
     --dispatchDepth_;
     if (dispatchDepth_ == 0)

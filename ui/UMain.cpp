@@ -3,6 +3,7 @@
 // record between memory and the nine edit boxes.
 
 #include "app/ErrorBox.h"
+#include "app/EventGuard.h"
 #include "app/VelomatApplication.h"
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
@@ -32,13 +33,13 @@ void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return; // restored from the task bar: not a showing of the program's own
-    // Placed before FormShow so that a failing FormShow still leaves it centred; the window is
-    // drawn only after this event either way.
+    // An error in FormShow is reported like any handler's; the window is still centred and
+    // shown. It is drawn only after this event.
+    Guarded([this] { FormShow(); });
     if (!centred_) {
         centred_ = true;
         CentreOnScreen();
     }
-    FormShow();
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {

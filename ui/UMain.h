@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -149,6 +150,7 @@ private:
     void SetTabOrders();
     void ConnectHandlers();
     void ConnectMenu();
+    std::function<void()> Guard(void (TFrmMain::*handler)());
     void ApplyChineseTexts();
     void ApplyEnglishTexts();
     void LoadSample();

@@ -3,6 +3,7 @@
 // the menu, both tab pages, the status bar and the two file dialogs; and the wiring of every
 // handler.
 
+#include "app/EventGuard.h"
 #include "resources/Resources.h"
 #include "ui/RememberingFileDialog.h"
 
@@ -304,6 +305,11 @@ void TFrmMain::SetTabOrders() {
            BtnSave, BtnLoad});
 }
 
+// Every handler is reached through the error guard (app/EventGuard.h).
+std::function<void()> TFrmMain::Guard(void (TFrmMain::*handler)()) {
+    return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+}
+
 void TFrmMain::ConnectHandlers() {
     ConnectMenu();
     const std::pair<QPushButton*, void (TFrmMain::*)()> clicks[] = {
@@ -320,7 +326,7 @@ void TFrmMain::ConnectHandlers() {
         {BtnLoad, &TFrmMain::BtnLoadClick},
     };
     for (const auto& [button, handler] : clicks)
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, Guard(handler));
 }
 
 void TFrmMain::ConnectMenu() {
@@ -331,9 +337,9 @@ void TFrmMain::ConnectMenu() {
         {MnuAbout, &TFrmMain::MnuAboutClick},
     };
     for (const auto& [item, handler] : items)
-        connect(item, &QAction::triggered, this, handler);
+        connect(item, &QAction::triggered, this, Guard(handler));
     // The Set menu's own handler runs each time its menu opens.
-    connect(MnuSet, &QMenu::aboutToShow, this, &TFrmMain::MnuSetClick);
+    connect(MnuSet, &QMenu::aboutToShow, this, Guard(&TFrmMain::MnuSetClick));
 }
 
 } // namespace velomat

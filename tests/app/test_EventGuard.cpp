@@ -1,6 +1,7 @@
 // The per-event guard: an error escaping the handling of one event is reported once through
 // ErrorBox and the program goes on, also when the event was dispatched inside the event
 // pumping of a long-running handler.
+#include "app/EventGuard.h"
 #include "motion/Errors.h"
 #include "support/ModalCatcher.h"
 
@@ -101,6 +102,30 @@ TEST_F(Guard, ReportsAnErrorOfATimerEvent) {
     QTimer::singleShot(0, &window_, [] { throw InvalidOpError(); });
     ASSERT_TRUE(catcher.WaitFor(1));
     EXPECT_EQ(catcher.Seen()[0].text, QStringLiteral("Invalid floating point operation."));
+}
+
+// Guarded work: the handlers of the main window are connected through it, so their errors
+// stop there, reported once, even outside any event dispatch.
+TEST(GuardedWork, ReportsItsErrorOnceAndLetsNothingEscape) {
+    ModalCatcher catcher;
+    int after = 0;
+    Guarded([] { throw ZeroDivideError(); });
+    ++after;
+    Guarded([] { throw std::runtime_error("detail"); });
+    ++after;
+    EXPECT_EQ(after, 2);
+    ASSERT_EQ(catcher.Seen().size(), 2u);
+    EXPECT_EQ(catcher.Seen()[0].text, QStringLiteral("Floating point division by zero."));
+    EXPECT_EQ(catcher.Seen()[1].text, QString());
+}
+
+TEST(GuardedWork, RunsWorkThatSucceedsWithoutABox) {
+    ModalCatcher catcher;
+    int runs = 0;
+    Guarded([&runs] { ++runs; });
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(catcher.Seen().empty());
 }
 
 } // namespace
