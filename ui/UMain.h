@@ -2,8 +2,11 @@
 // The main window: both tab pages, the menu, the status bar and every handler.
 //
 // Each control's member name is also its objectName(). The handlers are spread over files
-// by concern: UMain.cpp (construction, showing, closing, record <-> boxes), UMainLayout.cpp,
-// UMainSolvers.cpp, UMainBatch.cpp, UMainResults.cpp, UMainLanguage.cpp, UMainHelp.cpp.
+// by concern: UMain.cpp (construction, showing, closing, record <-> boxes), UMainLayout.cpp
+// (layout and wiring), UMainSolvers.cpp, UMainBatch.cpp, UMainResults.cpp, UMainLanguage.cpp,
+// UMainHelp.cpp. Handlers let their errors escape: every one is connected through the error
+// guard (app/EventGuard.h), which reports an error once through ErrorBox. OpenDlg and SaveDlg
+// are RememberingFileDialogs (ui/RememberingFileDialog.h).
 
 #include "motion/BatchState.h"
 #include "motion/MotionRecord.h"
@@ -38,9 +41,9 @@ namespace velomat {
 /// that pumps events with QCoreApplication::processEvents() therefore needs nothing special:
 /// when the window is closed during the run, the run goes on to its last row or its Stop with
 /// the window shown and usable, and the program ends right after the handler returns (after
-/// its error report, if it fails). It must not call quit() or exit() itself, and must pump
-/// with processEvents(), not a nested QEventLoop. VelomatApplication::EndRequested() tells
-/// whether an end is pending, should a handler want to know.
+/// its error report, if it fails). It must not call quit() or exit() itself.
+/// VelomatApplication::EndRequested() tells whether an end is pending, should a handler want
+/// to know.
 class TFrmMain : public QMainWindow {
     Q_OBJECT
 
