@@ -12,6 +12,7 @@
 namespace velomat {
 
 class RememberingFileDialog : public QFileDialog {
+    Q_OBJECT
 public:
     RememberingFileDialog(QWidget* parent, const QString& objectName, AcceptMode mode);
 
