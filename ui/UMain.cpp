@@ -16,18 +16,20 @@
 
 namespace velomat {
 
-// The members are built before this body: the record and the batch state start at zero and
-// the settings object has read its file, which needs none of the controls.
+// The record and the batch state start at zero as members; the settings object is built
+// once the controls exist.
 TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     BuildLayout();
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
-    settings_.OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
+    settings_.emplace(); // reads the language flag
+    settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
 }
 
-// settings_ is the last data member, so it goes (and saves) first; the controls go with the
-// QWidget base afterwards.
-TFrmMain::~TFrmMain() = default;
+// The settings object goes (and saves) first; the controls go with the QWidget base after.
+TFrmMain::~TFrmMain() {
+    settings_.reset();
+}
 
 void TFrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -50,7 +52,7 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void TFrmMain::FormShow() {
-    if (settings_.bChinese)
+    if (settings_->bChinese)
         ApplyChineseTexts();
     else
         ApplyEnglishTexts();

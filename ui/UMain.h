@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -113,7 +114,7 @@ public:
     /// Read-only views of the window's data, for tests and tools.
     const MotionRecord& Record() const { return record_; }
     const BatchState& Batch() const { return batch_; }
-    const TIniDatas& Settings() const { return settings_; }
+    const TIniDatas& Settings() const { return *settings_; }
     ResultArea& Results() { return *results_; }
 
 public slots:
@@ -167,7 +168,9 @@ private:
     std::unique_ptr<ResultArea> results_;
     MotionRecord record_;
     BatchState batch_;
-    TIniDatas settings_; // declared last: destroyed (and saved) first
+    // The settings object lives inside the window, constructed once the controls exist and
+    // destroyed (which saves it) as the first step of the window's destruction.
+    std::optional<TIniDatas> settings_;
 };
 
 } // namespace velomat

@@ -43,21 +43,21 @@ void TFrmMain::ApplyEnglishTexts() {
 
 void TFrmMain::MnuChineseClick() {
     UndoSelfToggle(sender(), MnuChinese);
-    settings_.bChinese = true;
+    settings_->bChinese = true;
     ApplyChineseTexts();
 }
 
 void TFrmMain::MnuEnglishClick() {
     UndoSelfToggle(sender(), MnuEnglish);
-    settings_.bChinese = false;
+    settings_->bChinese = false;
     ApplyEnglishTexts();
 }
 
 void TFrmMain::MnuSetClick() {
     for (QAction* item : {MnuChinese, MnuEnglish})
         item->setCheckable(true);
-    MnuChinese->setChecked(settings_.bChinese);
-    MnuEnglish->setChecked(!settings_.bChinese);
+    MnuChinese->setChecked(settings_->bChinese);
+    MnuEnglish->setChecked(!settings_->bChinese);
 }
 
 } // namespace velomat
