@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <unordered_map>
 
@@ -83,31 +84,38 @@ bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out) {
     return writer.Finish();
 }
 
-void InsertRtfContent(QTextDocument& document, const RtfContent& content) {
-    const RtfFormat areaDefault = DefaultRtfFormat(document.defaultFont());
-    QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    if (content.runs.empty())
-        cursor.insertText(content.text, QTextCharFormat());
-    for (std::size_t i = 0; i < content.runs.size(); ++i) {
-        const qsizetype start = content.runs[i].start;
-        const qsizetype end =
-            i + 1 < content.runs.size() ? content.runs[i + 1].start : content.text.size();
-        const QTextCharFormat format = CharFormatFor(
-            content.formats[static_cast<std::size_t>(content.runs[i].format)], areaDefault);
-        if (start == 0 && end == content.text.size())
-            cursor.insertText(content.text, format); // one run: no copy of the text
-        else
-            cursor.insertText(content.text.sliced(start, end - start), format);
-    }
-    cursor.endEditBlock();
+void ShowPlainText(QTextEdit& memo, const QString& text) {
+    // The box sets a whole new text in the format at its caret: that must be none, not what
+    // the text there had, and a selection must not take it either.
+    memo.moveCursor(QTextCursor::Start);
+    memo.setCurrentCharFormat(QTextCharFormat());
+    memo.setPlainText(text);
 }
 
-void InsertPlainText(QTextDocument& document, const QString& text) {
+void ShowRtfContent(QTextEdit& memo, const RtfContent& content) {
+    ShowPlainText(memo, content.text);
+    QTextDocument& document = *memo.document();
+    const RtfFormat areaDefault = DefaultRtfFormat(document.defaultFont());
     QTextCursor cursor(&document);
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text, QTextCharFormat());
+    bool editing = false;
+    for (std::size_t i = 0; i < content.runs.size(); ++i) {
+        const QTextCharFormat format = CharFormatFor(
+            content.formats[static_cast<std::size_t>(content.runs[i].format)], areaDefault);
+        if (format.properties().isEmpty())
+            continue; // in the box's font already
+        if (!editing) {
+            cursor.beginEditBlock(); // one change, one layout, for all runs
+            editing = true;
+        }
+        const qsizetype end =
+            i + 1 < content.runs.size() ? content.runs[i + 1].start : content.text.size();
+        // Positions in the document are those in the text: each '\n' became one block break.
+        cursor.setPosition(static_cast<int>(content.runs[i].start));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    if (editing)
+        cursor.endEditBlock();
 }
 
 } // namespace velomat

@@ -7,6 +7,7 @@
 
 class QIODevice;
 class QTextDocument;
+class QTextEdit;
 
 namespace velomat {
 
@@ -16,12 +17,14 @@ namespace velomat {
 /// to `out` failed.
 bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out);
 
-/// Appends `content` at the end of `document`, each '\n' a new block, each run in its
-/// formatting over the document's default font.
-void InsertRtfContent(QTextDocument& document, const RtfContent& content);
+/// Replaces the whole content of the box `memo` by `content`, each '\n' a new block, each
+/// run in its formatting over the box's default font; the caret goes to the start. The text
+/// goes in as the box's whole new text, which the box lays out lazily from the top; only a
+/// document with formatting of its own is then formatted run by run.
+void ShowRtfContent(QTextEdit& memo, const RtfContent& content);
 
-/// Appends plain `text` at the end of `document`, each '\n' a new block, in the default
-/// font.
-void InsertPlainText(QTextDocument& document, const QString& text);
+/// Replaces the whole content of the box `memo` by plain `text`, each '\n' a new block, in
+/// the box's default font; the caret goes to the start.
+void ShowPlainText(QTextEdit& memo, const QString& text);
 
 } // namespace velomat

@@ -92,20 +92,20 @@ void ResultArea::SaveArea(const QString& path) {
 
 void ResultArea::LoadArea(const QString& path) {
     Flush(); // a load that fails leaves the area as it was, queued lines included
-    const QByteArray bytes = ReadResultFile(path);
     // Read first, replace after: a file that cannot be read leaves the area as it was.
-    const std::optional<RtfContent> rtf = ReadRtf(bytes);
-    const QString plain = rtf ? QString() : ReadPlainText(bytes);
-    QTextDocument* document = memo_->document();
+    std::optional<RtfContent> rtf;
+    QString plain;
     {
-        const NoUndo noUndo(document);
-        memo_->clear();
-        if (rtf)
-            InsertRtfContent(*document, *rtf);
-        else
-            InsertPlainText(*document, plain);
+        const QByteArray bytes = ReadResultFile(path); // released before the insertion
+        rtf = ReadRtf(bytes);
+        if (!rtf)
+            plain = ReadPlainText(bytes);
     }
-    memo_->moveCursor(QTextCursor::Start);
+    const NoUndo noUndo(memo_->document());
+    if (rtf)
+        ShowRtfContent(*memo_, *rtf);
+    else
+        ShowPlainText(*memo_, plain);
     capacity_ = LoadedCapacity;
 }
 
