@@ -7,10 +7,16 @@
 //
 // Both run on the same rows of the same window: 100,000 rows after a load of an empty file
 // (which lifts the area's capacity), and the rows that just fit the capacity of a window
-// that never loaded (about 1,700). Counters per run: rows per second, the peak resident
-// memory of the run (VmHWM after resetting it), the largest gap between two paints of the
-// area, and the largest wait of a posted event (one is posted every 50 ms, as input would
-// be). At the end the ratio peer time / run time is printed for both sizes.
+// that never loaded (about 1,800). Counters per run:
+//   rows_per_s         rows per second
+//   peak_rss_MB        peak resident memory during the run (VmHWM reset just before it), the
+//                      window and the rest of the process included
+//   max_paint_gap_ms   largest gap between two paints of the area (also up to the run's end)
+//   max_probe_gap_ms   a timer posts an event every 50 ms, as input would come: the largest
+//                      gap between two of them being handled (50 ms when nothing is late)
+//   max_event_wait_ms  the largest wait of such an event between its posting and handling
+// At the end the ratio peer time / run time is printed for both sizes. The 100,000-row peer
+// takes a few minutes; --benchmark_filter=BatchRun runs the batch runs alone.
 
 #include "app/VelomatApplication.h"
 #include "motion/Batch.h"
