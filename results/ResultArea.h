@@ -8,6 +8,7 @@
 // also what the user sees: the caret can stand on an empty line below the last text.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <string_view>
 
@@ -51,7 +52,7 @@ public:
     /// Inserts the queued lines at the end as AppendLine, line by line, would have.
     void Flush();
     /// Lines waiting for Flush().
-    qsizetype Queued() const { return queuedLines_; }
+    qsizetype Queued() const { return queued_.size(); }
     /// The rich-text box behind the area.
     QTextEdit* Widget() const { return memo_; }
 
@@ -73,8 +74,7 @@ private:
 
     QTextEdit* memo_;
     qint64 capacity_ = DefaultCapacity;
-    QString queued_; ///< the queued lines joined by '\n'
-    qsizetype queuedLines_ = 0;
+    QStringList queued_;
     qint64 queuedCost_ = 0; ///< their LineCost sum
 };
 
