@@ -10,7 +10,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <algorithm>
 
 namespace velomat {
 namespace {
@@ -48,8 +47,16 @@ qint64 ResultArea::Length() const {
 }
 
 qint64 ResultArea::LineCost(QStringView line) {
-    // A break inside the line (against the contract) becomes a block break too.
-    return line.size() + 2 + std::count_if(line.begin(), line.end(), IsBreak);
+    // A break inside the line (against the contract) becomes a block break too, which
+    // counts two: one more than its character, or as much as the two of a CR LF.
+    qint64 breaks = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'\r' && i + 1 < line.size() && line[i + 1] == u'\n')
+            ++i;
+        else if (IsBreak(line[i]))
+            ++breaks;
+    }
+    return line.size() + 2 + breaks;
 }
 
 void ResultArea::AppendLine(std::string_view line) {

@@ -38,6 +38,16 @@ TEST_F(AppendTest, EmptyLinesAreLinesToo) {
     EXPECT_EQ(area_.Length(), 4);
 }
 
+TEST_F(AppendTest, ABreakInsideALineIsCountedAsTheBreakItBecomes) {
+    // Not what the batch sends, but what it would cost: "a", a break, "b", a break.
+    for (const char* line : {"a\nb", "a\rb", "a\r\nb"}) {
+        area_.ClearArea();
+        EXPECT_EQ(ResultArea::LineCost(QString::fromUtf8(line)), 6) << line;
+        area_.AppendLine(line);
+        EXPECT_EQ(area_.Length(), 6) << line;
+    }
+}
+
 struct CapacityCase {
     const char* name;
     std::vector<int> before; ///< lengths of the lines appended first (all fit)
