@@ -148,6 +148,17 @@ TEST_F(FilesTest, FormattingOfALoadedDocumentIsSavedAndComesBack) {
     EXPECT_FALSE(cursor.charFormat().fontItalic());
 }
 
+TEST_F(FilesTest, AfterClearingAFormattedDocumentNewLinesAreInTheAreasFont) {
+    const QString path = Path(QStringLiteral("red.rtf"));
+    WriteFile(path, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                    "\\b\\i\\cf1\\fs40 red\\par}");
+    area_.LoadArea(path);
+    EXPECT_FALSE(AllInTheAreasFont(*memo_.document()));
+    area_.ClearArea();
+    area_.AppendLine("ID:0,T=0,Vt=1,St=1");
+    EXPECT_TRUE(AllInTheAreasFont(*memo_.document()));
+}
+
 QString RandomLine(std::mt19937& random) {
     static const QStringList pieces = {QStringLiteral("ID:"),
                                        QStringLiteral("123456"),
