@@ -87,8 +87,14 @@ void LineFeed::Flush() {
 }
 
 bool LineFeed::eventFilter(QObject* receiver, QEvent* event) {
-    if (area_.Queued() > 0 && !IsInternal(receiver, event, area_.Widget()))
+    if (area_.Queued() == 0 || IsInternal(receiver, event, area_.Widget()))
+        return false;
+    try {
         Flush();
+    } catch (...) {
+        // Only running out of memory can get here. No error may unwind from a filter through
+        // the toolkit's frames; the run's next line meets the same shortage and reports it.
+    }
     return false;
 }
 
