@@ -8,7 +8,6 @@
 #include "motion/NumberText.h"
 
 #include <benchmark/benchmark.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -2,12 +2,12 @@
 // (with its per-event guard), offscreen, with the executable path pointed into a temporary
 // folder so that no test reads or writes settings beside the real test program.
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include "app/VelomatApplication.h"
 #include "settings/ExecutablePath.h"
 #include "support/ModalCatcher.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -33,9 +33,13 @@ ModalCatcher::ModalCatcher(Answer answer) : answer_(std::move(answer)), previous
     timer_.start();
 }
 
-ModalCatcher::~ModalCatcher() { gCurrent = previous_; }
+ModalCatcher::~ModalCatcher() {
+    gCurrent = previous_;
+}
 
-ModalCatcher* ModalCatcher::Current() { return gCurrent; }
+ModalCatcher* ModalCatcher::Current() {
+    return gCurrent;
+}
 
 void ModalCatcher::Poll() {
     if (gCurrent != this)

@@ -17,10 +17,10 @@
 namespace velomat::testing {
 
 struct SeenModal {
-    QString className;   ///< e.g. "QMessageBox", "QFileDialog", "velomat::TAboutBox"
+    QString className; ///< e.g. "QMessageBox", "QFileDialog", "velomat::TAboutBox"
     QString objectName;
-    QString title;       ///< windowTitle()
-    QString text;        ///< QMessageBox::text(), empty for other dialogs
+    QString title; ///< windowTitle()
+    QString text;  ///< QMessageBox::text(), empty for other dialogs
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0; ///< number of buttons of a QMessageBox
 };
