@@ -12,7 +12,10 @@ QString VelomatApplication::Title() {
 }
 
 VelomatApplication::VelomatApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationDisplayName(Title());
+    // The title is the application's name, which the display name follows. Setting the
+    // display name itself would make the toolkit append it to every window's title bar, and
+    // the main window's caption must stand as it is.
+    setApplicationName(Title());
     setQuitOnLastWindowClosed(false);
     AdoptSystemDecimalSeparator();
 }
