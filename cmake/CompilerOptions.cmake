@@ -16,6 +16,11 @@ if(VELOMAT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false "may be used uninitialized" warnings inside the standard library
+    # (std::regex, std::function) once the sanitizers change its inlining.
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
 
 if(VELOMAT_BUILD_FUZZ)
