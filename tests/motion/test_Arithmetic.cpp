@@ -3,6 +3,7 @@
 // hand (each row says why); inputs pass through Opaque() so that the x87 unit, not the
 // compiler's constant folding, computes them.
 
+#include "FaultOf.h"
 #include "motion/Arithmetic.h"
 #include "motion/Errors.h"
 
@@ -14,19 +15,11 @@
 namespace velomat {
 namespace {
 
+using testing::FaultOf;
+
 template <class T> T Opaque(T value) {
     volatile T hidden = value;
     return hidden;
-}
-
-/// The message of the program error f throws, or "" when it returns normally.
-template <class F> std::string FaultOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return {};
 }
 
 constexpr const char* kZeroDivide = "Floating point division by zero";

@@ -1,5 +1,6 @@
 // The batch computation: row count, series, rows and their lines.
 
+#include "FaultOf.h"
 #include "motion/Batch.h"
 #include "motion/Errors.h"
 #include "motion/Solvers.h"
@@ -15,20 +16,13 @@
 namespace velomat {
 namespace {
 
+using testing::FaultOf;
+
 constexpr const char* kZeroDivide = "Floating point division by zero";
 constexpr const char* kInvalid = "Invalid floating point operation";
 constexpr const char* kOverflow = "Floating point overflow";
 constexpr const char* kTooManyRows = "Too many rows: (T2-T1)/DeltaT must be below 2147483648";
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-
-template <class F> std::string FaultOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return {};
-}
 
 MotionRecord Motion(double s0, double v0, double a, double t1, double t2, double deltaT) {
     MotionRecord r;

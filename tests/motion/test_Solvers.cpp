@@ -2,6 +2,7 @@
 // stored. Expected values are worked out by hand in exact binary fractions (rows that depend
 // on the rounding say why).
 
+#include "FaultOf.h"
 #include "motion/Batch.h"
 #include "motion/Errors.h"
 #include "motion/Solvers.h"
@@ -14,6 +15,8 @@
 
 namespace velomat {
 namespace {
+
+using testing::FaultOf;
 
 constexpr const char* kZeroDivide = "Floating point division by zero";
 constexpr const char* kInvalid = "Invalid floating point operation";
@@ -48,15 +51,6 @@ void ExpectSameRecord(const MotionRecord& actual, const MotionRecord& expected) 
     for (std::size_t k = 0; k < RecordOrder.size(); ++k) {
         EXPECT_EQ(actual.*RecordOrder[k], expected.*RecordOrder[k]) << kFieldNames[k];
     }
-}
-
-template <class F> std::string FaultOf(F&& f) {
-    try {
-        f();
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return {};
 }
 
 struct SolverCase {
