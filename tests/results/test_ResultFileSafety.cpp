@@ -1,6 +1,7 @@
 // Result files that cannot be written or read: the messages, and that nothing is lost.
 #include "ResultAreaFixture.h"
 #include "results/ResultFile.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +21,9 @@ namespace velomat {
 namespace {
 
 using SafetyTest = testing::ResultAreaTest;
+using testing::RunningAsRoot;
 
 const QByteArray kOldContent = "the file that was there before\n";
-
-bool RunningAsRoot() {
-#ifdef Q_OS_UNIX
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
-}
 
 std::string CannotCreate(const QString& path) {
     return "Cannot create file " + path.toStdString();

@@ -3,6 +3,7 @@
 #include "motion/Errors.h"
 #include "settings/ExecutablePath.h"
 #include "settings/Uinidatas.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@
 
 namespace velomat {
 namespace {
+
+using testing::ReadTestFile;
+using testing::WriteTestFile;
 
 class IniDatasTest : public ::testing::Test {
 protected:
@@ -23,21 +27,12 @@ protected:
 
     void UseExecutable(const QString& relative) { OverrideExecutablePath(dir_.filePath(relative)); }
     QString Path(const QString& relative) const { return dir_.filePath(relative); }
-    static void Put(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray Get(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 
     QTemporaryDir dir_;
 };
 
 TEST_F(IniDatasTest, SetDefaultsClearsTheNameAndChoosesChinese) {
-    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
+    WriteTestFile(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
     TIniDatas settings;
     ASSERT_FALSE(settings.bChinese);
     settings.SetDefaults();
@@ -53,7 +48,8 @@ TEST_F(IniDatasTest, NoFileGivesChineseAndTheEndWritesOne) {
         EXPECT_TRUE(settings.bChinese);
         EXPECT_FALSE(QFile::exists(settings.FileName)); // nothing is written before the end
     }
-    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("velomat.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 TEST_F(IniDatasTest, ChoiceMadeDuringTheRunIsStoredAndReadNextTime) {
@@ -61,7 +57,8 @@ TEST_F(IniDatasTest, ChoiceMadeDuringTheRunIsStoredAndReadNextTime) {
         TIniDatas settings;
         settings.bChinese = false;
     }
-    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("velomat.ini"))),
+              QByteArray("[Setting]\nbChinese=0\n"));
     TIniDatas next;
     EXPECT_FALSE(next.bChinese);
 }
@@ -70,38 +67,42 @@ TEST_F(IniDatasTest, UnicodePathsWithSpacesAndSeveralDots) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("运动 学.1")));
     UseExecutable(QStringLiteral("运动 学.1/速度 计算.v2.bin"));
     const QString ini = Path(QStringLiteral("运动 学.1/速度 计算.v2.ini"));
-    Put(ini, "[Setting]\nbChinese=0\n");
+    WriteTestFile(ini, "[Setting]\nbChinese=0\n");
     {
         TIniDatas settings;
         EXPECT_EQ(settings.FileName, ini);
         EXPECT_FALSE(settings.bChinese);
         settings.bChinese = true;
     }
-    EXPECT_EQ(Get(ini), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(ini), QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 TEST_F(IniDatasTest, RenamedOrMovedExecutableUsesItsOwnFile) {
-    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
+    WriteTestFile(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=0\n");
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("copy")));
     for (const QString& exe : {QStringLiteral("calc"), QStringLiteral("copy/velomat")}) {
         UseExecutable(exe);
         TIniDatas settings;
         EXPECT_TRUE(settings.bChinese) << exe.toStdString();
     }
-    EXPECT_EQ(Get(Path(QStringLiteral("velomat.ini"))), QByteArray("[Setting]\nbChinese=0\n"));
-    EXPECT_EQ(Get(Path(QStringLiteral("calc.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
-    EXPECT_EQ(Get(Path(QStringLiteral("copy/velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("velomat.ini"))),
+              QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("calc.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("copy/velomat.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 TEST_F(IniDatasTest, LongValueIsConvertedWhole) {
     // 2,999 zeros and a 1: the number one, whatever its length.
-    Put(Path(QStringLiteral("velomat.ini")),
-        "[Setting]\nbChinese=" + QByteArray(2999, '0') + "1\n");
+    WriteTestFile(Path(QStringLiteral("velomat.ini")),
+                  "[Setting]\nbChinese=" + QByteArray(2999, '0') + "1\n");
     {
         TIniDatas settings;
         EXPECT_TRUE(settings.bChinese);
     }
-    Put(Path(QStringLiteral("velomat.ini")), "[Setting]\nbChinese=" + QByteArray(3000, '0'));
+    WriteTestFile(Path(QStringLiteral("velomat.ini")),
+                  "[Setting]\nbChinese=" + QByteArray(3000, '0'));
     TIniDatas settings;
     EXPECT_FALSE(settings.bChinese);
 }
@@ -120,7 +121,7 @@ TEST_F(IniDatasTest, SaveThrowsTheWriteErrorWithThePath) {
 }
 
 TEST_F(IniDatasTest, FailedWriteAtTheEndIsReportedOnce) {
-    Put(Path(QStringLiteral("bin")), "a file where the folder should be");
+    WriteTestFile(Path(QStringLiteral("bin")), "a file where the folder should be");
     UseExecutable(QStringLiteral("bin/velomat"));
     std::vector<std::string> reported;
     {

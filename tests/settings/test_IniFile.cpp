@@ -1,6 +1,7 @@
 // The settings file on disk: odd content is read without harm, a write keeps the rest of the
 // file, and a write that cannot be made leaves the file as it was.
 #include "settings/IniFile.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,14 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace velomat {
 namespace {
+
+using testing::ReadTestFile;
+using testing::RunningAsRoot;
+using testing::WriteTestFile;
 
 using namespace std::string_literals;
 
@@ -24,15 +28,6 @@ protected:
 
     QString Path(const QString& name = QStringLiteral("velomat.ini")) const {
         return dir_.filePath(name);
-    }
-    static void Put(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    static QByteArray Get(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
     std::string Read(const QString& path) const {
         return ReadIniFileValue(path, "Setting", "bChinese");
@@ -44,13 +39,6 @@ protected:
     QStringList Entries() const {
         return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-    static bool RunningAsRoot() {
-#ifdef Q_OS_UNIX
-        return geteuid() == 0;
-#else
-        return false;
-#endif
-    }
 
     QTemporaryDir dir_;
 };
@@ -58,7 +46,7 @@ protected:
 TEST_F(IniFileTest, MissingFileReadsEmptyAndIsCreated) {
     EXPECT_EQ(Read(Path()), "");
     ASSERT_TRUE(Write(Path(), "1"));
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=1\n"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
 }
 
@@ -68,29 +56,29 @@ TEST_F(IniFileTest, OtherSectionsCommentsAndLineEndsSurvive) {
                               "[Window]\r\nLeft=10\r\n\r\n"
                               "[SETTING]\n  bchinese =  1  \r\n; tail comment\r\n"
                               "[Other]\r\nbChinese=1\r\n";
-    Put(Path(), before);
+    WriteTestFile(Path(), before);
     EXPECT_EQ(Read(Path()), "1");
     ASSERT_TRUE(Write(Path(), "0"));
     QByteArray after = before;
     after.replace("bchinese =  1", "bchinese =  0");
-    EXPECT_EQ(Get(Path()), after);
+    EXPECT_EQ(ReadTestFile(Path()), after);
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
 }
 
 TEST_F(IniFileTest, TenMegabyteLineIsReadAndKept) {
     const QByteArray before = "[Setting]\nbChinese=0\n" + QByteArray(10 * 1024 * 1024, 'x') +
                               "\n[Other]\nkey=" + QByteArray(3000, '9') + "\n";
-    Put(Path(), before);
+    WriteTestFile(Path(), before);
     EXPECT_EQ(Read(Path()), "0");
     ASSERT_TRUE(Write(Path(), "1"));
     QByteArray after = before;
     after[19] = '1';
-    EXPECT_EQ(Get(Path()), after);
+    EXPECT_EQ(ReadTestFile(Path()), after);
 }
 
 TEST_F(IniFileTest, LongValueIsReadWhole) {
     const QByteArray value = QByteArray(2999, '0') + "1";
-    Put(Path(), "[Setting]\nbChinese=" + value + "\n");
+    WriteTestFile(Path(), "[Setting]\nbChinese=" + value + "\n");
     EXPECT_EQ(Read(Path()), value.toStdString());
 }
 
@@ -101,10 +89,10 @@ TEST_F(IniFileTest, RandomBinaryFilesAreReadAndKept) {
         QByteArray before(4096, '\0');
         for (char& c : before)
             c = static_cast<char>(byte(rng));
-        Put(Path(), before);
+        WriteTestFile(Path(), before);
         const std::string old = Read(Path());
         ASSERT_TRUE(Write(Path(), "0"));
-        const QByteArray after = Get(Path());
+        const QByteArray after = ReadTestFile(Path());
         // Random bytes almost never hold the key: the file only grows by the new section.
         if (old.empty()) {
             ASSERT_TRUE(after.startsWith(before));
@@ -129,11 +117,11 @@ TEST_F(IniFileTest, MissingFolderFailsWithoutCreatingIt) {
 }
 
 TEST_F(IniFileTest, FileInPlaceOfTheFolderFails) {
-    Put(Path(QStringLiteral("bin")), "not a folder");
+    WriteTestFile(Path(QStringLiteral("bin")), "not a folder");
     const QString path = Path(QStringLiteral("bin/velomat.ini"));
     EXPECT_EQ(Read(path), "");
     EXPECT_FALSE(Write(path, "1"));
-    EXPECT_EQ(Get(Path(QStringLiteral("bin"))), QByteArray("not a folder"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("bin"))), QByteArray("not a folder"));
 }
 
 TEST_F(IniFileTest, OversizedFileIsNeitherReadNorReplaced) {
@@ -146,30 +134,30 @@ TEST_F(IniFileTest, OversizedFileIsNeitherReadNorReplaced) {
     EXPECT_EQ(Read(Path()), "");
     EXPECT_FALSE(Write(Path(), "1"));
     EXPECT_EQ(QFileInfo(Path()).size(), kMaxIniFileSize + 1);
-    EXPECT_TRUE(Get(Path()).startsWith("[Setting]\nbChinese=0\n"));
+    EXPECT_TRUE(ReadTestFile(Path()).startsWith("[Setting]\nbChinese=0\n"));
 }
 
 TEST_F(IniFileTest, ReadOnlyFolderKeepsTheFile) {
     if (RunningAsRoot())
         GTEST_SKIP() << "root writes into read-only folders";
-    Put(Path(), "[Setting]\nbChinese=0\n; mine\n");
+    WriteTestFile(Path(), "[Setting]\nbChinese=0\n; mine\n");
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
     const bool written = Write(Path(), "1");
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=0\n; mine\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=0\n; mine\n"));
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
 }
 
 TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {
     if (RunningAsRoot())
         GTEST_SKIP() << "root reads files without read permission";
-    Put(Path(), "[Other]\nx=1\n[Setting]\nbChinese=0\n");
+    WriteTestFile(Path(), "[Other]\nx=1\n[Setting]\nbChinese=0\n");
     ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
     EXPECT_EQ(Read(Path()), "");
     EXPECT_FALSE(Write(Path(), "1"));
     QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(Get(Path()), QByteArray("[Other]\nx=1\n[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Other]\nx=1\n[Setting]\nbChinese=0\n"));
 }
 
 #ifdef Q_OS_UNIX

@@ -3,6 +3,7 @@
 #include "app/VelomatApplication.h"
 #include "settings/ExecutablePath.h"
 #include "support/ModalCatcher.h"
+#include "support/TestFiles.h"
 #include "ui/UMain.h"
 
 #include <QAction>
@@ -15,14 +16,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
-
 namespace velomat {
 namespace {
 
 using testing::ModalCatcher;
+using testing::ReadTestFile;
+using testing::RunningAsRoot;
+using testing::WriteTestFile;
 
 class SettingsFile : public ::testing::Test {
 protected:
@@ -38,15 +38,6 @@ protected:
     void UseExecutable(const QString& relative) { OverrideExecutablePath(dir_.filePath(relative)); }
     QString Path(const QString& relative = QStringLiteral("velomat.ini")) const {
         return dir_.filePath(relative);
-    }
-    static void Put(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray Get(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
     TFrmMain& Open() {
         window_ = std::make_unique<TFrmMain>();
@@ -65,13 +56,6 @@ protected:
         auto* label = window_->findChild<QLabel*>(QString::fromLatin1(control));
         return label != nullptr ? label->text() : QStringLiteral("<missing>");
     }
-    static bool RunningAsRoot() {
-#ifdef Q_OS_UNIX
-        return geteuid() == 0;
-#else
-        return false;
-#endif
-    }
 
     QTemporaryDir dir_;
     std::unique_ptr<TFrmMain> window_;
@@ -82,22 +66,23 @@ TEST_F(SettingsFile, FirstRunCreatesTheFileWithOne) {
     EXPECT_EQ(Caption("LblS0"), QStringLiteral("初始位置S0(m)"));
     EXPECT_FALSE(QFile::exists(Path())) << "nothing is written while the program runs";
     End();
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 TEST_F(SettingsFile, SwitchIsStoredAtTheEndAndUsedAtTheNextStart) {
-    Put(Path(), "[Setting]\nbChinese=1\n");
+    WriteTestFile(Path(), "[Setting]\nbChinese=1\n");
     Open();
     Choose("MnuEnglish");
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=1\n")) << "a switch writes nothing";
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=1\n"))
+        << "a switch writes nothing";
     End();
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=0\n"));
 
     Open();
     EXPECT_EQ(Caption("LblS0"), QStringLiteral("Init positon S0(m)"));
     Choose("MnuChinese");
     End();
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 TEST_F(SettingsFile, OtherSectionsCommentsAndLineEndsSurviveTheEnd) {
@@ -105,18 +90,18 @@ TEST_F(SettingsFile, OtherSectionsCommentsAndLineEndsSurviveTheEnd) {
                               "[Window]\r\nLeft=198\r\nTop=165\r\n\r\n"
                               "[Setting]\r\n; 0 English, 1 Chinese\r\nbChinese = 0 \r\n"
                               "Extra=keep me\r\n";
-    Put(Path(), before);
+    WriteTestFile(Path(), before);
     Open();
     EXPECT_EQ(Caption("LblS0"), QStringLiteral("Init positon S0(m)"));
     Choose("MnuChinese");
     End();
     QByteArray after = before;
     after.replace("bChinese = 0 ", "bChinese = 1 ");
-    EXPECT_EQ(Get(Path()), after);
+    EXPECT_EQ(ReadTestFile(Path()), after);
 }
 
 TEST_F(SettingsFile, AnotherNameOrFolderUsesItsOwnFile) {
-    Put(Path(), "[Setting]\nbChinese=0\n");
+    WriteTestFile(Path(), "[Setting]\nbChinese=0\n");
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("copy")));
     for (const QString& exe : {QStringLiteral("calc"), QStringLiteral("copy/velomat")}) {
         UseExecutable(exe);
@@ -124,9 +109,11 @@ TEST_F(SettingsFile, AnotherNameOrFolderUsesItsOwnFile) {
         EXPECT_EQ(Caption("LblS0"), QStringLiteral("初始位置S0(m)")) << exe.toStdString();
         End();
     }
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=0\n"));
-    EXPECT_EQ(Get(Path(QStringLiteral("calc.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
-    EXPECT_EQ(Get(Path(QStringLiteral("copy/velomat.ini"))), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("calc.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("copy/velomat.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
 }
 
 struct BadContentCase {
@@ -140,14 +127,14 @@ class BadContent : public SettingsFile, public ::testing::WithParamInterface<Bad
 
 TEST_P(BadContent, GivesAFlagAndANormalStartAndKeepsTheRest) {
     const BadContentCase& c = GetParam();
-    Put(Path(), c.before);
+    WriteTestFile(Path(), c.before);
     TFrmMain& window = Open();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Settings().bChinese, c.chinese);
     EXPECT_EQ(Caption("LblS0"),
               c.chinese ? QStringLiteral("初始位置S0(m)") : QStringLiteral("Init positon S0(m)"));
     End();
-    EXPECT_TRUE(Get(Path()) == c.after) << "file after the end differs";
+    EXPECT_TRUE(ReadTestFile(Path()) == c.after) << "file after the end differs";
 }
 
 void PrintTo(const BadContentCase& c, std::ostream* os) {
@@ -185,7 +172,7 @@ class UnwritableFolder : public SettingsFile,
 TEST_P(UnwritableFolder, RunsNormallyAndReportsTheFailedWriteOnceAtTheEnd) {
     const UnwritableCase& c = GetParam();
     if (c.blocker != nullptr)
-        Put(Path(QString::fromLatin1(c.blocker)), "not a folder");
+        WriteTestFile(Path(QString::fromLatin1(c.blocker)), "not a folder");
     UseExecutable(QString::fromLatin1(c.executable));
     const QString ini = Path(QString::fromLatin1(c.ini));
     Open();
@@ -215,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, UnwritableFolder,
 TEST_F(SettingsFile, ReadOnlyFolderKeepsTheStoredChoice) {
     if (RunningAsRoot())
         GTEST_SKIP() << "root writes into read-only folders";
-    Put(Path(), "[Setting]\nbChinese=0\n");
+    WriteTestFile(Path(), "[Setting]\nbChinese=0\n");
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
     Open();
     EXPECT_EQ(Caption("LblS0"), QStringLiteral("Init positon S0(m)"));
@@ -226,7 +213,7 @@ TEST_F(SettingsFile, ReadOnlyFolderKeepsTheStoredChoice) {
     QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(catcher.Seen().size(), 1u);
     EXPECT_EQ(catcher.Seen()[0].text, QStringLiteral("Unable to write to ") + Path() + ".");
-    EXPECT_EQ(Get(Path()), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=0\n"));
 }
 
 // The real program, copied so that it looks for its settings beside the copy, killed while
@@ -259,9 +246,9 @@ protected:
 TEST_F(KilledProgram, StoresNothing) {
     const QString exe = CopyProgram();
     const QByteArray before = "[Setting]\nbChinese=0\n; untouched\n";
-    Put(Path(), before);
+    WriteTestFile(Path(), before);
     RunAndKill(exe);
-    EXPECT_EQ(Get(Path()), before);
+    EXPECT_EQ(ReadTestFile(Path()), before);
 }
 
 TEST_F(KilledProgram, CreatesNoFile) {
