@@ -5,7 +5,6 @@
 #include "results/ResultArea.h"
 #include "results/ResultErrors.h"
 
-#include <QFile>
 #include <QFont>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,17 +36,6 @@ protected:
         for (QTextBlock b = memo_.document()->begin(); b.isValid(); b = b.next())
             lines.append(b.text());
         return lines;
-    }
-
-    static void WriteFile(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-
-    static QByteArray ReadFile(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
     /// The message of the error of type E that `action` throws, or a note that it threw none.

@@ -1,11 +1,13 @@
 // Appending lines: where a line goes, and the capacity before and after a load.
 #include "ResultAreaFixture.h"
+#include "support/TestFiles.h"
 
 namespace velomat {
 namespace {
 
 using testing::ResultAreaTest;
 using AppendTest = ResultAreaTest;
+using testing::WriteTestFile;
 
 TEST_F(AppendTest, StartsWithTheDesignLineCountedAsSeven) {
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("就绪Ready")});
@@ -116,7 +118,7 @@ TEST_F(AppendTest, ABatchOfBatchLinesStopsAtTheFirstThatDoesNotFit) {
 }
 
 TEST_F(AppendTest, AfterALoadTheCapacityIsLiftedAndClearingKeepsIt) {
-    WriteFile(Path(QStringLiteral("empty.txt")), QByteArray());
+    WriteTestFile(Path(QStringLiteral("empty.txt")), QByteArray());
     area_.LoadArea(Path(QStringLiteral("empty.txt")));
     EXPECT_EQ(area_.Capacity(), ResultArea::LoadedCapacity);
     EXPECT_NO_THROW(area_.AppendLine(std::string(70000, 'x')));
@@ -150,7 +152,7 @@ class AppendAfterLoad : public ResultAreaTest,
                         public ::testing::WithParamInterface<LoadedEndCase> {};
 
 TEST_P(AppendAfterLoad, TheNextLineNeverJoinsTheLastLoadedLine) {
-    WriteFile(Path(QStringLiteral("in.txt")), GetParam().file);
+    WriteTestFile(Path(QStringLiteral("in.txt")), GetParam().file);
     area_.LoadArea(Path(QStringLiteral("in.txt")));
     area_.AppendLine("next");
     EXPECT_EQ(Lines(), GetParam().lines);

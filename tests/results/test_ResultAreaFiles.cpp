@@ -1,6 +1,7 @@
 // Saving and loading the result area: what the files hold and what comes back.
 #include "ResultAreaFixture.h"
 #include "results/RtfReader.h"
+#include "support/TestFiles.h"
 
 #include <QTextCursor>
 #include <QTextFragment>
@@ -11,6 +12,8 @@ namespace velomat {
 namespace {
 
 using FilesTest = testing::ResultAreaTest;
+using testing::ReadTestFile;
+using testing::WriteTestFile;
 
 /// True when no fragment of the area sets a font, size or style of its own.
 bool AllInTheAreasFont(const QTextDocument& document) {
@@ -31,7 +34,7 @@ TEST_F(FilesTest, SavingAtStartThenLoadingGivesTheDesignLineInTheAreasFont) {
     const QString path = Path(QStringLiteral("start.rtf"));
     const QFont font = memo_.document()->defaultFont();
     area_.SaveArea(path);
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = ReadTestFile(path);
     EXPECT_TRUE(bytes.startsWith("{\\rtf1\\ansi\\ansicpg936")) << bytes.constData();
     // 就 U+5C31 (GBK BE CD), 绪 U+7EEA (GBK D0 F7); 宋体 is CB CE CC E5 in GBK.
     EXPECT_TRUE(bytes.contains("\\u23601\\'be\\'cd\\u32490\\'d0\\'f7Ready")) << bytes.constData();
@@ -50,7 +53,7 @@ TEST_F(FilesTest, AnEmptyAreaSavesADocumentWithoutTextAndLoadsEmpty) {
     const QString path = Path(QStringLiteral("empty.rtf"));
     area_.ClearArea();
     area_.SaveArea(path);
-    const auto content = ReadRtf(ReadFile(path));
+    const auto content = ReadRtf(ReadTestFile(path));
     ASSERT_TRUE(content.has_value());
     EXPECT_TRUE(content->text.isEmpty());
 
@@ -67,7 +70,7 @@ TEST_F(FilesTest, ATxtNameGetsAnRtfDocumentAndItsLinesBack) {
     area_.AppendLine("ID:1,T=0.01,Vt=1.01,St=1.01005");
     const QStringList saved = Lines();
     area_.SaveArea(path);
-    EXPECT_TRUE(ReadFile(path).startsWith("{\\rtf1"));
+    EXPECT_TRUE(ReadTestFile(path).startsWith("{\\rtf1"));
     area_.ClearArea();
     area_.LoadArea(path);
     EXPECT_EQ(Lines(), saved);
@@ -75,13 +78,13 @@ TEST_F(FilesTest, ATxtNameGetsAnRtfDocumentAndItsLinesBack) {
 
 TEST_F(FilesTest, SavingOntoAnExistingFileReplacesIt) {
     const QString path = Path(QStringLiteral("old.txt"));
-    WriteFile(path, "an old file that is longer than the new document will be, by far: "
-                    "................................................................"
-                    "................................................................"
-                    "................................................................");
+    WriteTestFile(path, "an old file that is longer than the new document will be, by far: "
+                        "................................................................"
+                        "................................................................"
+                        "................................................................");
     area_.ClearArea();
     area_.SaveArea(path);
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = ReadTestFile(path);
     EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
     EXPECT_FALSE(bytes.contains("old file"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("old.txt")});
@@ -89,7 +92,7 @@ TEST_F(FilesTest, SavingOntoAnExistingFileReplacesIt) {
 
 TEST_F(FilesTest, APlainFileWithLineFeedsGivesOneLinePerFileLine) {
     const QString path = Path(QStringLiteral("unix.txt"));
-    WriteFile(path, "ID:0,T=0,Vt=1,St=1\nID:1,T=1,Vt=2,St=2.5\n第三行\n");
+    WriteTestFile(path, "ID:0,T=0,Vt=1,St=1\nID:1,T=1,Vt=2,St=2.5\n第三行\n");
     area_.LoadArea(path);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("ID:0,T=0,Vt=1,St=1"),
                                     QStringLiteral("ID:1,T=1,Vt=2,St=2.5"),
@@ -99,14 +102,14 @@ TEST_F(FilesTest, APlainFileWithLineFeedsGivesOneLinePerFileLine) {
 
 TEST_F(FilesTest, APlainFileInCodePage936) {
     const QString path = Path(QStringLiteral("gbk.txt"));
-    WriteFile(path, "\xBE\xCD\xD0\xF7Ready\r\n\xD6\xD0\xCE\xC4");
+    WriteTestFile(path, "\xBE\xCD\xD0\xF7Ready\r\n\xD6\xD0\xCE\xC4");
     area_.LoadArea(path);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("就绪Ready"), QStringLiteral("中文")}));
 }
 
 TEST_F(FilesTest, AFileThatOnlyStartsLikeRtfIsPlainText) {
     const QString path = Path(QStringLiteral("brace.txt"));
-    WriteFile(path, "{\\rt not rich text\n");
+    WriteTestFile(path, "{\\rt not rich text\n");
     area_.LoadArea(path);
     EXPECT_EQ(Lines(), (QStringList{QStringLiteral("{\\rt not rich text"), QString()}));
 }
@@ -114,7 +117,7 @@ TEST_F(FilesTest, AFileThatOnlyStartsLikeRtfIsPlainText) {
 TEST_F(FilesTest, AnRtfFileNestedTooDeeplyIsShownAsPlainText) {
     const QString path = Path(QStringLiteral("deep.rtf"));
     const QByteArray bytes = "{\\rtf1 " + QByteArray(5000, '{') + "x" + QByteArray(5000, '}') + "}";
-    WriteFile(path, bytes);
+    WriteTestFile(path, bytes);
     area_.LoadArea(path);
     EXPECT_EQ(Lines(), QStringList{QString::fromLatin1(bytes)});
     EXPECT_EQ(area_.Capacity(), ResultArea::LoadedCapacity);
@@ -122,11 +125,11 @@ TEST_F(FilesTest, AnRtfFileNestedTooDeeplyIsShownAsPlainText) {
 
 TEST_F(FilesTest, FormattingOfALoadedDocumentIsSavedAndComesBack) {
     const QString path = Path(QStringLiteral("formatted.rtf"));
-    WriteFile(path, "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
-                    "\\'cb\\'ce\\'cc\\'e5;}{\\f1\\froman Times New Roman;}}"
-                    "{\\colortbl ;\\red255\\green0\\blue0;}"
-                    "\\pard\\plain\\f1\\fs28\\b\\cf1 Bold red\\plain\\f0\\fs23 \\i it\\i0 "
-                    "\\ul under\\ulnone\\par plain\\par}");
+    WriteTestFile(path, "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
+                        "\\'cb\\'ce\\'cc\\'e5;}{\\f1\\froman Times New Roman;}}"
+                        "{\\colortbl ;\\red255\\green0\\blue0;}"
+                        "\\pard\\plain\\f1\\fs28\\b\\cf1 Bold red\\plain\\f0\\fs23 \\i it\\i0 "
+                        "\\ul under\\ulnone\\par plain\\par}");
     area_.LoadArea(path);
     area_.SaveArea(Path(QStringLiteral("again.rtf")));
     area_.ClearArea();
@@ -150,8 +153,8 @@ TEST_F(FilesTest, FormattingOfALoadedDocumentIsSavedAndComesBack) {
 
 TEST_F(FilesTest, AfterClearingAFormattedDocumentNewLinesAreInTheAreasFont) {
     const QString path = Path(QStringLiteral("red.rtf"));
-    WriteFile(path, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
-                    "\\b\\i\\cf1\\fs40 red\\par}");
+    WriteTestFile(path, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                        "\\b\\i\\cf1\\fs40 red\\par}");
     area_.LoadArea(path);
     EXPECT_FALSE(AllInTheAreasFont(*memo_.document()));
     area_.ClearArea();
@@ -185,7 +188,7 @@ QString RandomLine(std::mt19937& random) {
 
 TEST_F(FilesTest, ManyRandomLinesWithChineseComeBackUnchanged) {
     std::mt19937 random(31);
-    WriteFile(Path(QStringLiteral("lift.txt")), "");
+    WriteTestFile(Path(QStringLiteral("lift.txt")), "");
     area_.LoadArea(Path(QStringLiteral("lift.txt"))); // room for all of them
     for (int round = 0; round < 3; ++round) {
         area_.ClearArea();

@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@ namespace velomat {
 namespace {
 
 using SafetyTest = testing::ResultAreaTest;
+using testing::ReadTestFile;
 using testing::RunningAsRoot;
+using testing::WriteTestFile;
 
 const QByteArray kOldContent = "the file that was there before\n";
 
@@ -82,10 +85,10 @@ TEST_F(SafetyTest, SavingOverAReadOnlyFileIsRefusedAndKeepsIt) {
     if (RunningAsRoot())
         GTEST_SKIP() << "the superuser may write read-only files";
     const QString path = Path(QStringLiteral("readonly.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     EXPECT_EQ(MessageOf<CannotCreateFileError>([&] { area_.SaveArea(path); }), CannotCreate(path));
-    EXPECT_EQ(ReadFile(path), kOldContent);
+    EXPECT_EQ(ReadTestFile(path), kOldContent);
 }
 
 TEST_F(SafetyTest, APipeIsNeitherReplacedNorReadFrom) {
@@ -122,7 +125,7 @@ private:
 
 TEST_F(SafetyTest, AWriteThatFailsPartWayIsReportedAndKeepsTheOldFile) {
     const QString path = Path(QStringLiteral("result.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     area_.ClearArea();
     for (int i = 0; i < 2000; ++i)
         area_.AppendLine("ID:" + std::to_string(i) + ",T=1234.56,Vt=1235.56");
@@ -131,12 +134,12 @@ TEST_F(SafetyTest, AWriteThatFailsPartWayIsReportedAndKeepsTheOldFile) {
         EXPECT_EQ(MessageOf<SaveStreamError>([&] { area_.SaveArea(path); }),
                   "Failed to Save Stream");
     }
-    EXPECT_EQ(ReadFile(path), kOldContent);
+    EXPECT_EQ(ReadTestFile(path), kOldContent);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("result.txt")})
         << "no temporary file is left behind";
     area_.SaveArea(path); // without the limit the same save succeeds
-    EXPECT_TRUE(ReadFile(path).startsWith("{\\rtf1"));
+    EXPECT_TRUE(ReadTestFile(path).startsWith("{\\rtf1"));
 }
 
 /// A file opened separately and locked with flock(2), as another program would hold it.
@@ -161,29 +164,29 @@ private:
 
 TEST_F(SafetyTest, AFileLockedExclusivelyByAnotherProgramIsNeitherLoadedNorReplaced) {
     const QString path = Path(QStringLiteral("busy.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     const FlockHolder other(path, LOCK_EX);
     ASSERT_TRUE(other.Locked());
     EXPECT_EQ(MessageOf<CannotOpenFileError>([&] { area_.LoadArea(path); }), CannotOpen(path));
     EXPECT_EQ(MessageOf<CannotCreateFileError>([&] { area_.SaveArea(path); }), CannotCreate(path));
-    EXPECT_EQ(ReadFile(path), kOldContent);
+    EXPECT_EQ(ReadTestFile(path), kOldContent);
     EXPECT_EQ(Lines(), QStringList{QStringLiteral("就绪Ready")});
 }
 
 TEST_F(SafetyTest, AFileAnotherProgramReadsMayBeLoadedButNotReplaced) {
     const QString path = Path(QStringLiteral("shared.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     const FlockHolder other(path, LOCK_SH);
     ASSERT_TRUE(other.Locked());
     EXPECT_NO_THROW(area_.LoadArea(path));
     EXPECT_EQ(MessageOf<CannotCreateFileError>([&] { area_.SaveArea(path); }), CannotCreate(path));
-    EXPECT_EQ(ReadFile(path), kOldContent);
+    EXPECT_EQ(ReadTestFile(path), kOldContent);
 }
 
 TEST_F(SafetyTest, AFileWithAnotherProcesssWriteRecordLockIsNotLoaded) {
     // Record locks belong to a process, so the holder must be another process.
     const QString path = Path(QStringLiteral("recordlock.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     const QByteArray native = QFile::encodeName(path);
     int locked[2];
     int release[2];
@@ -247,7 +250,7 @@ TEST_F(SafetyTest, ANewFileIsReadableByOthersAsAnyNewFile) {
 
 TEST_F(SafetyTest, ReplacingAFileKeepsItsPermissions) {
     const QString path = Path(QStringLiteral("shared.txt"));
-    WriteFile(path, kOldContent);
+    WriteTestFile(path, kOldContent);
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
     area_.SaveArea(path);
     struct stat status {};
