@@ -1,19 +1,17 @@
 #pragma once
-// Fixture of the batch-run tests: a TFrmMain shown as at start-up (its settings file in a
-// temporary folder), the batch boxes set as a user would leave them, runs started by a click
-// on the real button, and probes that act between two rows of a running batch.
+// Fixture of the batch-run tests: the main-window fixture with its window open from the start,
+// the batch boxes set as a user would leave them, runs started by a click on the real button,
+// and probes that act between two rows of a running batch.
 
 #include "results/ResultArea.h"
-#include "settings/ExecutablePath.h"
 #include "support/ModalCatcher.h"
+#include "support/TestFiles.h"
+#include "test_MainWindowFixture.h"
 #include "ui/UMain.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,7 +20,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 
 namespace velomat::testing {
 
@@ -66,49 +63,20 @@ private:
     bool done_ = false;
 };
 
-class BatchWindow : public ::testing::Test {
+class BatchWindow : public MainWindow {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        previousExecutable_ = ExecutablePath();
-        OverrideExecutablePath(home_.filePath(QStringLiteral("velomat")));
-        window_ = std::make_unique<TFrmMain>();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_NO_FATAL_FAILURE(MainWindow::SetUp());
+        ASSERT_NO_FATAL_FAILURE(Open());
     }
 
-    void TearDown() override {
-        window_.reset();
-        OverrideExecutablePath(previousExecutable_);
-    }
-
-    TFrmMain& Window() { return *window_; }
-    const BatchState& Batch() { return window_->Batch(); }
-
-    template <class Control> Control* Find(const QString& name) {
-        auto* control = window_->findChild<Control*>(name);
-        EXPECT_NE(control, nullptr) << name.toStdString();
-        return control;
-    }
-
-    QLineEdit* Box(const QString& name) { return Find<QLineEdit>(name); }
+    const BatchState& Batch() { return Window().Batch(); }
 
     void SetBoxes(const Boxes& boxes) {
         for (const auto& [name, text] : boxes)
             Box(name)->setText(text);
     }
 
-    Boxes BoxTexts() {
-        Boxes texts;
-        for (const char* name : {"EditS0", "EditV0", "EditA", "EditT", "EditVt", "EditSt", "EditT1",
-                                 "EditT2", "EditDeltaT"})
-            texts[QString::fromLatin1(name)] = Box(QString::fromLatin1(name))->text();
-        return texts;
-    }
-
-    void Click(const QString& button) {
-        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
-    }
     /// A run, from the click to its end (the handler returns inside the click).
     void Run() { Click(QStringLiteral("BtnComputeResult")); }
     void SetAutoClear(bool on) {
@@ -150,18 +118,10 @@ protected:
     /// Lifts the area's capacity by loading an empty file.
     void LoadEmptyFile() {
         const QString path = home_.filePath(QStringLiteral("empty.txt"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.close();
-        window_->Results().LoadArea(path);
-        ASSERT_EQ(window_->Results().Capacity(), ResultArea::LoadedCapacity);
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, QByteArray()));
+        Window().Results().LoadArea(path);
+        ASSERT_EQ(Window().Results().Capacity(), ResultArea::LoadedCapacity);
     }
-
-    QTemporaryDir home_;
-
-private:
-    QString previousExecutable_;
-    std::unique_ptr<TFrmMain> window_;
 };
 
 /// "ID:<i>,T=<t>,Vt=<vt>,St=<st>" for values whose shortest text is also their 15-digit text
