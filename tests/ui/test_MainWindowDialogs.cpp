@@ -67,8 +67,9 @@ protected:
     static void Type(QFileDialog& dialog, const QString& name) {
         auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(edit, nullptr);
-        edit->clear();
-        QTest::keyClicks(edit, name);
+        // Put the text in as a paste would: key clicks would also drive the box's completer,
+        // whose popup is no part of what is tested here.
+        edit->setText(name);
     }
 
     QString PathIn(const QString& name) { return home_.filePath(name); }
