@@ -13,7 +13,7 @@ CXX=clang++ "$root/scripts/build.sh" "$build" -DVELOMAT_BUILD_FUZZ=ON -DVELOMAT_
   -DVELOMAT_BUILD_BENCH=OFF -DVELOMAT_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export QT_QPA_PLATFORM=offscreen
 for fuzzer in "$build"/fuzz/fuzz_*; do
-  [ -x "$fuzzer" ] || continue
+  [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
   corpus="$build/corpus/$(basename "$fuzzer")"
   mkdir -p "$corpus"
   echo "== $(basename "$fuzzer") for ${seconds}s"
