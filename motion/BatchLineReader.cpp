@@ -1,0 +1,93 @@
+#include "motion/BatchLineReader.h"
+
+#include "motion/Errors.h"
+#include "motion/NumberText.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace velomat {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// A row number as FormatWhole writes it for 0 .. INT32_MAX.
+std::optional<std::int32_t> ReadRowId(std::string_view text) {
+    if (text.empty() || text.size() > 10 || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (!IsDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+/// A number exactly as FormatNumber writes it. The round trip through FormatNumber is what
+/// makes "exactly": ParseNumber alone would take "1.0", "+1" or " 1" as well.
+std::optional<double> ReadNumberText(std::string_view text) {
+    if (text == "INF")
+        return std::numeric_limits<double>::infinity();
+    if (text == "-INF")
+        return -std::numeric_limits<double>::infinity();
+    if (text == "NAN")
+        return std::numeric_limits<double>::quiet_NaN();
+    // Cheap refusals first: every number text starts with a digit or "-" and ends with a
+    // digit, and is at most kMaxNumberTextLength long.
+    if (text.empty() || text.size() > static_cast<std::size_t>(kMaxNumberTextLength) ||
+        !IsDigit(text.back()) || !(IsDigit(text.front()) || text.front() == '-'))
+        return std::nullopt;
+    const std::string owned(text);
+    double value = 0;
+    try {
+        value = ParseNumber(owned);
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    char written[kMaxNumberTextLength];
+    const char* end = FormatNumberTo(written, value);
+    if (std::string_view(written, static_cast<std::size_t>(end - written)) != text)
+        return std::nullopt;
+    return value;
+}
+
+/// Splits off the text before `marker`; the marker must be present.
+bool TakeUntil(std::string_view& rest, std::string_view marker, std::string_view& field) {
+    const std::size_t at = rest.find(marker);
+    if (at == std::string_view::npos)
+        return false;
+    field = rest.substr(0, at);
+    rest.remove_prefix(at + marker.size());
+    return true;
+}
+
+} // namespace
+
+std::optional<BatchRow> ReadBatchLine(std::string_view line) {
+    constexpr std::string_view kId = "ID:";
+    if (line.substr(0, kId.size()) != kId)
+        return std::nullopt;
+    std::string_view rest = line.substr(kId.size());
+    // The markers contain letters that no number text has, so the first occurrence of each
+    // is the field boundary even when the decimal separator is ",".
+    std::string_view id, t, vt;
+    if (!TakeUntil(rest, ",T=", id) || !TakeUntil(rest, ",Vt=", t) || !TakeUntil(rest, ",St=", vt))
+        return std::nullopt;
+    const auto rowId = ReadRowId(id);
+    if (!rowId)
+        return std::nullopt;
+    const auto tValue = ReadNumberText(t);
+    const auto vtValue = tValue ? ReadNumberText(vt) : std::nullopt;
+    const auto stValue = vtValue ? ReadNumberText(rest) : std::nullopt;
+    if (!stValue)
+        return std::nullopt;
+    return BatchRow{*rowId, *tValue, *vtValue, *stValue};
+}
+
+} // namespace velomat
