@@ -83,7 +83,8 @@ ResultFileWriter::ResultFileWriter(const QString& path) : file_(path) {
 }
 
 void ResultFileWriter::Commit() {
-    if (!file_.commit())
+    // The flush is checked on its own: what it fails to write must not reach commit().
+    if (!file_.flush() || !file_.commit())
         throw SaveStreamError();
 }
 

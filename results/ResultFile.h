@@ -30,7 +30,7 @@ public:
 
     QIODevice& Device() { return file_; }
 
-    /// Puts the written document in place of the target. Throws SaveStreamError when a
+    /// Flushes, then puts the written document in place of the target. Throws SaveStreamError when a
     /// write, the flush or the replacement failed; the target is then unchanged.
     void Commit();
 

@@ -13,15 +13,27 @@ QStringList ResultFileFilters() {
 
 RememberingFileDialog::RememberingFileDialog(QWidget* parent, const QString& objectName,
                                              AcceptMode mode)
+    : RememberingFileDialog(parent, objectName, mode, ResultFileFilters(), QStringLiteral("txt")) {}
+
+RememberingFileDialog::RememberingFileDialog(QWidget* parent, const QString& objectName,
+                                             AcceptMode mode, const QStringList& filters,
+                                             const QString& defaultSuffix)
     : QFileDialog(parent) {
     setObjectName(objectName);
     setOption(DontUseNativeDialog);
     setOption(DontConfirmOverwrite);
     setAcceptMode(mode);
     setFileMode(AnyFile); // a name that does not exist is taken, also for opening
-    setNameFilters(ResultFileFilters());
-    setDefaultSuffix(QStringLiteral("txt"));
-    lastFilter_ = ResultFileFilters().front();
+    setNameFilters(filters);
+    setDefaultSuffix(defaultSuffix);
+    lastFilter_ = filters.value(0);
+}
+
+QString RememberingFileDialog::ConfirmedPath() {
+    if (exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 void RememberingFileDialog::setVisible(bool visible) {

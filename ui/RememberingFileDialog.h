@@ -1,11 +1,13 @@
 #pragma once
-// The result-file dialogs of the main window (OpenDlg, SaveDlg).
+// The file dialogs of the main window: the result-file dialogs (OpenDlg, SaveDlg) and the
+// table export dialog (ExportDlg).
 //
-// One long-lived dialog per use: Qt's own (non-native) file dialog, filters
-// "文本数据文件(*.txt)" and "所有文件(*.*)", default suffix "txt", no question before an
-// existing file is replaced and no check that a file to open exists. After each use that the
-// user confirms, it keeps the full path and the filter entry chosen and offers them again at
-// its next use; a cancelled use changes neither, however far the user browsed.
+// One long-lived dialog per use: Qt's own (non-native) file dialog, no question before an
+// existing file is replaced and no check that a file to open exists. The result-file
+// dialogs have the filters "文本数据文件(*.txt)" and "所有文件(*.*)" and the default suffix
+// "txt". After each use that the user confirms, a dialog keeps the full path and the filter
+// entry chosen and offers them again at its next use; a cancelled use changes neither,
+// however far the user browsed.
 
 #include <QFileDialog>
 
@@ -14,7 +16,16 @@ namespace velomat {
 class RememberingFileDialog : public QFileDialog {
     Q_OBJECT
 public:
+    /// A result-file dialog.
     RememberingFileDialog(QWidget* parent, const QString& objectName, AcceptMode mode);
+    /// A dialog with filters and a default suffix of its own; the first filter is chosen at
+    /// first.
+    RememberingFileDialog(QWidget* parent, const QString& objectName, AcceptMode mode,
+                          const QStringList& filters, const QString& defaultSuffix);
+
+    /// Runs the dialog modally: the full path the user confirmed, as the dialog returns it,
+    /// or an empty string when the user cancelled.
+    QString ConfirmedPath();
 
     /// The path and filter entry of the last confirmed use (empty path: none yet).
     const QString& LastPath() const { return lastPath_; }

@@ -12,6 +12,7 @@
 #include "motion/MotionRecord.h"
 #include "results/ResultArea.h"
 #include "settings/Uinidatas.h"
+#include "ui/RememberingFileDialog.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,7 +22,6 @@
 
 class QAction;
 class QCheckBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -34,6 +34,8 @@ class QTabWidget;
 class QTextEdit;
 
 namespace velomat {
+
+class MemoTableMenu;
 
 /// The end of the run and batch runs: closing the window (MnuExit, the close button, the
 /// system menu, the keyboard) asks nothing and cannot be refused. It does not close or hide
@@ -108,8 +110,10 @@ public:
     QPushButton* BtnClear = nullptr;
     QPushButton* BtnSave = nullptr;
     QPushButton* BtnLoad = nullptr;
-    QFileDialog* OpenDlg = nullptr;
-    QFileDialog* SaveDlg = nullptr;
+    RememberingFileDialog* OpenDlg = nullptr;
+    RememberingFileDialog* SaveDlg = nullptr;
+    /// The result area's context menu with its table items (ui/MemoTableMenu.h).
+    MemoTableMenu* MemoMenu = nullptr;
 
     /// Read-only views of the window's data, for tests and tools.
     const MotionRecord& Record() const { return record_; }

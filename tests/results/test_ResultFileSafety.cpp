@@ -1,6 +1,7 @@
 // Result files that cannot be written or read: the messages, and that nothing is lost.
 #include "ResultAreaFixture.h"
 #include "results/ResultFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ namespace velomat {
 namespace {
 
 using SafetyTest = testing::ResultAreaTest;
+using testing::FileSizeLimit;
 using testing::ReadTestFile;
 using testing::RunningAsRoot;
 using testing::WriteTestFile;
@@ -100,28 +102,6 @@ TEST_F(SafetyTest, APipeIsNeitherReplacedNorReadFrom) {
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
-
-/// Limits the size of files this process writes, so that a write fails as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN); // report EFBIG instead
-        struct rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    struct rlimit saved_ {};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(SafetyTest, AWriteThatFailsPartWayIsReportedAndKeepsTheOldFile) {
     const QString path = Path(QStringLiteral("result.txt"));
