@@ -1,11 +1,9 @@
 #include "motion/BatchLineReader.h"
 
-#include "motion/Errors.h"
 #include "motion/NumberText.h"
 
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace velomat {
 namespace {
@@ -43,18 +41,14 @@ std::optional<double> ReadNumberText(std::string_view text) {
     if (text.empty() || text.size() > static_cast<std::size_t>(kMaxNumberTextLength) ||
         !IsDigit(text.back()) || !(IsDigit(text.front()) || text.front() == '-'))
         return std::nullopt;
-    const std::string owned(text);
-    double value = 0;
-    try {
-        value = ParseNumber(owned);
-    } catch (const Exception&) {
+    const std::optional<double> value = TryParseNumber(text);
+    if (!value)
         return std::nullopt;
-    }
     char written[kMaxNumberTextLength];
-    const char* end = FormatNumberTo(written, value);
+    const char* end = FormatNumberTo(written, *value);
     if (std::string_view(written, static_cast<std::size_t>(end - written)) != text)
         return std::nullopt;
-    return value;
+    return *value;
 }
 
 /// Splits off the text before `marker`; the marker must be present.

@@ -26,12 +26,18 @@
 // Example: with ",", FormatNumber(1.5e-7) is "1,5E-7" and ParseNumber("1,5") is 1.5.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace velomat {
 
 std::string FormatNumber(double value);
 double ParseNumber(const std::string& text);
+
+/// ParseNumber without errors, for readers that only ask whether a text is a number: the
+/// same value, or nothing where ParseNumber throws. Never throws.
+std::optional<double> TryParseNumber(std::string_view text);
 
 /// The longest text FormatNumber writes: "-" d "." 14 digits "E-" 3 digits.
 inline constexpr int kMaxNumberTextLength = 22;

@@ -238,19 +238,27 @@ long double ContinueSum(long double sum, const char* p, const char* end) {
     return RoundToDouble(value);
 }
 
-} // namespace
-
-double ParseNumber(const std::string& text) {
+/// Reads `text` into `value`; the outcome says whether it was a number within range.
+Outcome Read(std::string_view text, double& value) {
     Scan scan;
     if (!ScanText(text.data(), text.data() + text.size(), numtext::Separator(), scan)) {
-        throw ConvertError(text);
+        return Outcome::NotANumber;
     }
     if (WithinDoubleRange(scan) && numtext::ReaderControlInPlace()) [[likely]] {
-        return EvaluateWithinDoubleRange(scan);
+        value = EvaluateWithinDoubleRange(scan);
+        return Outcome::Value;
     }
     const Reading reading =
         numtext::RunInOwnEnvironment<Reading>([&scan] { return Evaluate(scan); });
-    switch (reading.outcome) {
+    value = reading.value;
+    return reading.outcome;
+}
+
+} // namespace
+
+double ParseNumber(const std::string& text) {
+    double value = 0;
+    switch (Read(text, value)) {
     case Outcome::Value:
         break;
     case Outcome::NotANumber:
@@ -258,7 +266,15 @@ double ParseNumber(const std::string& text) {
     case Outcome::Overflow:
         throw OverflowError();
     }
-    return reading.value;
+    return value;
+}
+
+std::optional<double> TryParseNumber(std::string_view text) {
+    double value = 0;
+    if (Read(text, value) != Outcome::Value) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace velomat

@@ -30,8 +30,8 @@ public:
 
     QIODevice& Device() { return file_; }
 
-    /// Flushes, then puts the written document in place of the target. Throws SaveStreamError when a
-    /// write, the flush or the replacement failed; the target is then unchanged.
+    /// Flushes, then puts the written document in place of the target. Throws SaveStreamError when
+    /// a write, the flush or the replacement failed; the target is then unchanged.
     void Commit();
 
 private:

@@ -2,6 +2,8 @@
 // pays anyway, in the same run:
 //
 //   AreaTable            ReadAreaTable: the area's text, every line read back into a row
+//   AreaTextOnly         the first half of it: the area's text as UTF-8
+//   RowsOnly             the second half: the lines read back into rows
 //   PlainTextPeer        QTextDocument::toPlainText of the same document
 //   ClipboardData        the table as TSV and HTML (what "Copy Table" puts on the clipboard)
 //   CsvFile              the table written as a CSV file (temporary file, flush, replace)
@@ -14,6 +16,7 @@
 #include "results/TableExport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -36,6 +39,13 @@ public:
     Area() {
         memo_.resize(505, 377);
         memo_.show();
+        // Loading a file lifts the capacity above the 64K characters of a new area.
+        const QString empty = dir_.filePath(QStringLiteral("empty.txt"));
+        QFile file(empty);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        file.close();
+        area_.LoadArea(empty);
         std::string line;
         for (int i = 0; i < kRows; ++i) {
             line.clear();
@@ -50,6 +60,7 @@ public:
     QTextEdit& Memo() { return memo_; }
 
 private:
+    QTemporaryDir dir_;
     QTextEdit memo_;
     velomat::ResultArea area_{&memo_};
 };
@@ -82,6 +93,21 @@ void AreaTable(benchmark::State& state) {
     });
 }
 
+void AreaTextOnly(benchmark::State& state) {
+    Measure(state, "AreaTextOnly", [](Area& area) {
+        const std::string text = velomat::AreaTableText(area.Results());
+        benchmark::DoNotOptimize(text.data());
+    });
+}
+
+void RowsOnly(benchmark::State& state) {
+    const std::string text = velomat::AreaTableText(TheArea().Results());
+    Measure(state, "RowsOnly", [&](Area&) {
+        const velomat::BatchTable table = velomat::ReadBatchTable(text);
+        benchmark::DoNotOptimize(table.rows.data());
+    });
+}
+
 void PlainTextPeer(benchmark::State& state) {
     Measure(state, "PlainTextPeer", [](Area& area) {
         const QString text = area.Memo().document()->toPlainText();
@@ -105,6 +131,8 @@ void CsvFile(benchmark::State& state) {
 }
 
 BENCHMARK(AreaTable)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(AreaTextOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(RowsOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(PlainTextPeer)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ClipboardData)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(CsvFile)->Unit(benchmark::kMillisecond)->Iterations(10);
