@@ -1,15 +1,21 @@
 // Takes the pictures of the README: the main window as it opens, once with each tab page in
-// front, saved as PNG files into the folder given as the only argument.
+// front, and the result area's context menu after a sample run, saved as PNG files into the
+// folder given as the only argument.
 //   velomat_screenshots <folder>
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "settings/ExecutablePath.h"
+#include "ui/MemoTableMenu.h"
 #include "ui/UMain.h"
 
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <cstdio>
 
 namespace {
@@ -18,6 +24,24 @@ bool Shoot(velomat::TFrmMain& window, QWidget* page, const QString& path) {
     window.PageControl1->setCurrentWidget(page);
     QTest::qWait(200); // let the page paint
     return window.grab().save(path, "PNG");
+}
+
+/// The batch page after a run of the sample values, with the area's context menu open: the
+/// screen's picture of the window and the menu (a menu is a window of its own).
+bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
+    window.BitBtnSample->click();
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    window.BtnComputeResult->click();
+    const QPoint at(160, 120);
+    QMenu* menu = window.MemoMenu->BuildMenu(at);
+    menu->popup(window.Memo->viewport()->mapToGlobal(at));
+    QTest::qWait(300);
+    const QRect area = window.frameGeometry().united(menu->geometry());
+    const QPixmap picture =
+        window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    menu->close();
+    delete menu;
+    return picture.save(path, "PNG");
 }
 
 } // namespace
@@ -42,6 +66,7 @@ int main(int argc, char** argv) {
         return 1;
     const bool ok =
         Shoot(window, window.TabSheet1, folder.filePath(QStringLiteral("single-page.png"))) &&
-        Shoot(window, window.TabSheet2, folder.filePath(QStringLiteral("batch-page.png")));
+        Shoot(window, window.TabSheet2, folder.filePath(QStringLiteral("batch-page.png"))) &&
+        ShootMemoMenu(window, folder.filePath(QStringLiteral("memo-context-menu.png")));
     return ok ? 0 : 1;
 }
