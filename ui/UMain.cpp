@@ -8,6 +8,7 @@
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
 #include "motion/Solvers.h"
+#include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
     MemoMenu = new MemoTableMenu(*results_, StatusBar1, this);
+    new EnterClicksButtons(this);
     settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
 }

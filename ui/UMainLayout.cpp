@@ -30,16 +30,24 @@ namespace {
 constexpr int kClientWidth = 805;
 constexpr int kClientHeight = 504;
 
-// "宋体" is rarely installed outside Chinese Windows; the faces below carry every character of
-// the captions, and the first one found takes its place.
+// "宋体" is rarely installed outside Chinese Windows. It is a Song (serif) face: Song faces
+// take its place first, then sans faces; each carries every character of the captions, and
+// the first one found is used.
+QStringList SongFaceSubstitutes() {
+    return {QStringLiteral("SimSun"),
+            QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Source Han Serif SC"),
+            QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("Source Han Sans SC"),
+            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("PingFang SC")};
+}
+
 void SubstituteSongFace() {
-    QFont::insertSubstitutions(
-        QStringLiteral("宋体"),
-        {QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC"),
-         QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Sans SC"),
-         QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
-         QStringLiteral("AR PL UMing CN"), QStringLiteral("Microsoft YaHei"),
-         QStringLiteral("PingFang SC")});
+    QFont::insertSubstitutions(QStringLiteral("宋体"), SongFaceSubstitutes());
 }
 
 QFont SongFont() {

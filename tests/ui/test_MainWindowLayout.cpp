@@ -201,6 +201,10 @@ TEST_F(MainWindowAtStart, UsesSongFaceOfFifteenPixelsThatCoversEveryChineseCapti
     EXPECT_TRUE(
         QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::SimplifiedChinese))
         << shown.family().toStdString();
+    // A Song (serif) face where one is installed, as "宋体" is one.
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Serif CJK SC"))) {
+        EXPECT_EQ(shown.family(), QStringLiteral("Noto Serif CJK SC"));
+    }
 
     // Every caption in the window's font: labels, buttons, the check box, group boxes, tabs.
     QStringList captions;
