@@ -6,6 +6,7 @@
 #include "app/EventGuard.h"
 #include "resources/Resources.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/TabStripStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <limits>
@@ -149,6 +151,9 @@ void TFrmMain::BuildLayout() {
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget(PageControl1);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* strip = new TabStripStyle;
+    strip->setParent(PageControl1->tabBar());
+    PageControl1->tabBar()->setStyle(strip); // the pages hold their group boxes whole
     PageControl1->addTab(TabSheet1, QStringLiteral("单个计算Single Computer"));
     PageControl1->addTab(TabSheet2, QStringLiteral("批计算Batch Computer"));
     BuildSinglePage();
