@@ -156,6 +156,7 @@ private:
     void BuildBatchPage();
     void BuildDialogs();
     void SetTabOrders();
+    void SetAccessibleNames();
     void ConnectHandlers();
     void ConnectMenu();
     std::function<void()> Guard(void (TFrmMain::*handler)());

@@ -162,6 +162,7 @@ void TFrmMain::BuildLayout() {
     BuildStatusBar(client);
     BuildDialogs();
     SetTabOrders();
+    SetAccessibleNames();
 
     // The window takes the size of the menu bar plus the client area, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -316,6 +317,27 @@ void TFrmMain::SetTabOrders() {
            BtnComputerS0, BtnComputerV0, BtnComputerA, BtnComputerT});
     chain({EditT1, EditT2, EditDeltaT, Memo, ChkAutoClear, BtnComputeResult, BtnStop, BtnClear,
            BtnSave, BtnLoad});
+}
+
+// Screen readers name each box, and the result area, by the label above it (its buddy), so
+// the names follow the language switch with the captions; controls without a label get a
+// fixed bilingual name.
+void TFrmMain::SetAccessibleNames() {
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {LblS0, EditS0},         {LblV0, EditV0},   {LblA, EditA},   {LblT, EditT},
+        {LblVt, EditVt},         {LblSt, EditSt},   {LblT1, EditT1}, {LblT2, EditT2},
+        {LblDeltaT, EditDeltaT}, {LblResult, Memo},
+    };
+    for (const auto& [label, control] : buddies)
+        label->setBuddy(control);
+    Memo->setAccessibleDescription(
+        QStringLiteral("批计算结果，每行一个时刻 Batch results, one line per time"));
+    Prg->setAccessibleName(QStringLiteral("计算进度Progress"));
+    StatusBar1->setAccessibleName(QStringLiteral("状态栏Status"));
+    PageControl1->setAccessibleName(QStringLiteral("计算页Pages"));
+    // The menus' titles are fixed; a screen reader reads them without the access marks.
+    for (QMenu* menu : {MnuFile, MnuSet, MnuHelp})
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
 }
 
 // Every handler is reached through the error guard (app/EventGuard.h).
