@@ -5,6 +5,7 @@
 
 #include "app/EventGuard.h"
 #include "resources/Resources.h"
+#include "results/ResultMemo.h"
 #include "ui/RememberingFileDialog.h"
 #include "ui/TabStripStyle.h"
 
@@ -280,11 +281,13 @@ void TFrmMain::BuildBatchPage() {
     LblResult = Label(box, QStringLiteral("LblResult"), {280, 32},
                       QStringLiteral("计算结果Computer Result"));
 
-    Memo = Place<QTextEdit>(box, QStringLiteral("Memo"), {280, 56, 505, 377});
+    Memo = Place<ResultMemo>(box, QStringLiteral("Memo"), {280, 56, 505, 377});
     Memo->setFont(SongFont()); // its own font, not the window's
     Memo->setAcceptRichText(true);
     Memo->setReadOnly(false);
-    Memo->setUndoRedoEnabled(false);
+    // The user's own edits can be undone; appended lines, a clear and a load start a fresh
+    // history (results/ResultArea.h).
+    Memo->setUndoRedoEnabled(true);
     Memo->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
