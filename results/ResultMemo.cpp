@@ -3,7 +3,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <limits>
 
 namespace velomat {
@@ -30,7 +32,30 @@ qint64 UnitCost(QStringView text, qsizetype i, qsizetype& units) {
 
 } // namespace
 
-ResultMemo::ResultMemo(QWidget* parent) : QTextEdit(parent) {}
+ResultMemo::ResultMemo(QWidget* parent) : QTextEdit(parent) {
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    connect(document(), &QTextDocument::contentsChange, this, &ResultMemo::ChooseWrap);
+}
+
+void ResultMemo::ChooseWrap(int position, int /*removed*/, int added) {
+    // Qt looks for a word boundary over the whole rest of a line before it breaks a word, so
+    // laying out a line without a break point costs time growing with the square of its
+    // length (a megabyte of digits: minutes). While the content holds such long lines, they
+    // wrap anywhere; that is what a word wider than the box gets anyway.
+    QTextDocument* content = document();
+    if (wordWrapMode() == QTextOption::WrapAnywhere) {
+        if (content->characterCount() < kLongLine)
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return;
+    }
+    for (QTextBlock block = content->findBlock(position);
+         block.isValid() && block.position() <= position + added; block = block.next()) {
+        if (block.length() - 1 > kLongLine) { // length() counts the block's break
+            setWordWrapMode(QTextOption::WrapAnywhere);
+            return;
+        }
+    }
+}
 
 qint64 ResultMemo::TextCost(QStringView text) {
     qint64 cost = 0;

@@ -3,6 +3,10 @@
 // text and pastes beyond the area's capacity, as the area refuses appended lines. Typing that
 // does not fit is dropped; a paste or input-method text that does not fit is cut to what
 // fits (as plain text). No message: the box simply takes no more.
+//
+// Lines wrap at word boundaries, and anywhere inside a word wider than the box; while the
+// content holds a line longer than kLongLine characters, lines wrap anywhere (laying out a
+// long line without a break point would take time growing with the square of its length).
 
 #include <QTextEdit>
 #include <functional>
@@ -13,6 +17,9 @@ class ResultMemo : public QTextEdit {
     Q_OBJECT
 public:
     explicit ResultMemo(QWidget* parent = nullptr);
+
+    /// Lines longer than this make every line wrap anywhere.
+    static constexpr int kLongLine = 4096;
 
     /// Where the box asks how many characters still fit (a line break counting two); none
     /// set: everything fits.
@@ -28,6 +35,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    /// Follows a change of the content with the wrap mode it needs.
+    void ChooseWrap(int position, int removed, int added);
     /// Room for an insertion at the caret: the room left plus what the selection frees.
     qint64 RoomAtCaret() const;
     /// The longest beginning of `text` that costs at most `room`.

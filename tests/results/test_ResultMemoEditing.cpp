@@ -136,5 +136,24 @@ TEST_F(ResultMemoEditing, AppendedLinesAndLoadsAreNoStepsOfTheHistory) {
     EXPECT_TRUE(memo_.document()->isUndoRedoEnabled());
 }
 
+TEST_F(ResultMemoEditing, ALineWithoutBreakPointsMakesLinesWrapAnywhereUntilItGoes) {
+    EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("one line.txt"));
+    testing::WriteTestFile(path, QByteArray(1 << 20, '7'));
+    memo_.resize(505, 377);
+    memo_.show();
+    area_.LoadArea(path);
+    QApplication::processEvents(); // laid out and painted, in well under a second
+    EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAnywhere);
+    EXPECT_EQ(memo_.document()->characterCount(), (1 << 20) + 1) << "nothing lost";
+    area_.ClearArea();
+    EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    area_.AppendLine(std::string(ResultMemo::kLongLine, 'x'));
+    EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    area_.AppendLine(std::string(ResultMemo::kLongLine + 1, 'x'));
+    EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAnywhere);
+}
+
 } // namespace
 } // namespace velomat
