@@ -4,6 +4,7 @@
 
 #include "app/EventGuard.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +19,7 @@ constexpr int kClientWidth = 780;
 constexpr int kClientHeight = 520;
 constexpr int kRowTop = 16;
 constexpr int kRowStep = 32;
-constexpr int kColumnTop = 212;
+constexpr int kColumnTop = 204;
 
 struct CaptionTexts {
     const char16_t* control;
@@ -49,6 +50,16 @@ template <class Control> Control* Place(QWidget* parent, const char16_t* name, Q
     control->setObjectName(QString::fromUtf16(name));
     control->setGeometry(geometry);
     return control;
+}
+
+// The solutions and their working in the desktop's own face: its narrow "·" and digits keep
+// the formulas short (the CJK faces standing in for "宋体" draw "·" full width), and the
+// Chinese words fall back to a CJK face as anywhere else.
+QFont WorkingFont() {
+    QFont font = QApplication::font("QPlainTextEdit");
+    font.setPixelSize(14);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
 
 QPushButton* Button(QWidget* parent, const char16_t* name, QRect geometry) {
@@ -119,12 +130,15 @@ void TFrmSolve::BuildColumns() {
         QGroupBox* box = Place<QGroupBox>(this, groupName, {left, kColumnTop, width, height});
         box->setTitle(title);
         this->*group = box;
-        QLabel* lines = Place<QLabel>(box, resultName, {10, 26, width - 20, 62});
+        QLabel* lines = Place<QLabel>(box, resultName, {10, 32, width - 20, 52});
+        lines->setFont(WorkingFont());
         lines->setTextFormat(Qt::PlainText);
         lines->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lines->setTextInteractionFlags(Qt::TextSelectableByMouse);
         this->*result = lines;
-        QPlainTextEdit* memo = Place<QPlainTextEdit>(box, workingName, {10, 94, width - 20, 160});
+        QPlainTextEdit* memo =
+            Place<QPlainTextEdit>(box, workingName, {10, 88, width - 20, height - 129});
+        memo->setFont(WorkingFont());
         memo->setReadOnly(true);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         memo->setTabChangesFocus(true);
