@@ -28,10 +28,22 @@ struct QuadraticCase {
     std::string_view linearT;  // T when A = 0
 };
 
-constexpr QuadraticCase kVtT = {V0,     Vt,        "√({V0}² + 2·{A}·{S})", "-√({V0}² + 2·{A}·{S})",
-                                "{V0}", "{S}/{V0}"};
-constexpr QuadraticCase kV0T = {Vt,     V0,        "√({Vt}² - 2·{A}·{S})", "-√({Vt}² - 2·{A}·{S})",
-                                "{Vt}", "{S}/{Vt}"};
+constexpr QuadraticCase kVtT = {
+    .known = V0,
+    .unknown = Vt,
+    .root = "√({V0}² + 2·{A}·{S})",
+    .negRoot = "-√({V0}² + 2·{A}·{S})",
+    .constant = "{V0}",
+    .linearT = "{S}/{V0}",
+};
+constexpr QuadraticCase kV0T = {
+    .known = Vt,
+    .unknown = V0,
+    .root = "√({Vt}² - 2·{A}·{S})",
+    .negRoot = "-√({Vt}² - 2·{A}·{S})",
+    .constant = "{Vt}",
+    .linearT = "{S}/{Vt}",
+};
 
 constexpr std::string_view kMeanVelocityT = "2·{S}/({V0} + {Vt})";
 constexpr std::string_view kVelocityChangeT = "({Vt} - {V0})/{A}";
