@@ -1,14 +1,19 @@
-// Takes the pictures of the README: the main window as it opens, once with each tab page in
-// front, and the result area's context menu after a sample run, saved as PNG files into the
-// folder given as the only argument.
-//   velomat_screenshots <folder>
+// Takes the pictures of the README, saved as PNG files into the folder given: the main window
+// as it opens, once with each tab page in front, the result area's context menu after a sample
+// run, then the Solve All window with the solutions of a worked example, once in each interface
+// language. With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and
+// "@2x"), only the Solve All pictures are taken, their names ending in the suffix.
+//   velomat_screenshots <folder> [suffix]
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UMain.h"
+#include "ui/USolve.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -44,13 +49,39 @@ bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
     return picture.save(path, "PNG");
 }
 
+// Thrown up at 12 m/s from 5 m above the ground: when does it land? Two solutions, one of
+// them before the start.
+bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    window.PageControl1->setCurrentWidget(window.TabSheet1);
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {window.EditS0, "5"}, {window.EditV0, "12"}, {window.EditA, "-9.8"},
+        {window.EditT, "0"},  {window.EditVt, "0"},  {window.EditSt, "0"}};
+    for (const auto& [box, text] : texts)
+        box->setText(QString::fromLatin1(text));
+    velomat::TFrmSolve solve(&window);
+    solve.Load(
+        {window.EditS0, window.EditV0, window.EditA, window.EditT, window.EditVt, window.EditSt},
+        language);
+    for (QCheckBox* known : {solve.ChkKnownV0, solve.ChkKnownA, solve.ChkKnownS})
+        known->setChecked(true);
+    solve.show();
+    if (!QTest::qWaitForWindowExposed(&solve))
+        return false;
+    solve.BtnSolveClick();
+    QTest::qWait(200);
+    const bool saved = solve.grab().save(path, "PNG");
+    solve.hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velomat_screenshots <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: velomat_screenshots <folder> [suffix]\n");
         return 2;
     }
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     velomat::SetFloatEnvironment();
     velomat::VelomatApplication application(argc, argv);
     // Default settings, whatever a settings file beside this tool says.
@@ -64,9 +95,16 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    const bool ok =
-        Shoot(window, window.TabSheet1, folder.filePath(QStringLiteral("single-page.png"))) &&
-        Shoot(window, window.TabSheet2, folder.filePath(QStringLiteral("batch-page.png"))) &&
-        ShootMemoMenu(window, folder.filePath(QStringLiteral("memo-context-menu.png")));
+    const auto file = [&](const char* name) {
+        return folder.filePath(QString::fromLatin1(name) + suffix + QStringLiteral(".png"));
+    };
+    bool ok = true;
+    if (suffix.isEmpty()) {
+        ok = Shoot(window, window.TabSheet1, file("single-page")) &&
+             Shoot(window, window.TabSheet2, file("batch-page")) &&
+             ShootMemoMenu(window, file("memo-context-menu"));
+    }
+    ok = ok && ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
+         ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "motion/Solvers.h"
 #include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
+#include "ui/USolve.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

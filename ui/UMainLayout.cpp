@@ -350,6 +350,7 @@ std::function<void()> TFrmMain::Guard(void (TFrmMain::*handler)()) {
 
 void TFrmMain::ConnectHandlers() {
     ConnectMenu();
+    ConnectSolveAll();
     const std::pair<QPushButton*, void (TFrmMain::*)()> clicks[] = {
         {BtnComputerVtSt, &TFrmMain::BtnComputerVtStClick},
         {BitBtnSample, &TFrmMain::BitBtnSampleClick},
