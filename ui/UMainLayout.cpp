@@ -101,7 +101,7 @@ QPushButton* Button(QWidget* parent, const QString& name, QRect geometry, const 
 QPushButton* GlyphButton(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                          const QString& picture) {
     auto* button = Button(parent, name, geometry, text);
-    button->setIcon(QIcon(picture)); // a missing picture leaves a plain button
+    button->setIcon(images::CrispIcon(picture)); // a missing picture leaves a plain button
     button->setIconSize(QSize(16, 15));
     return button;
 }
@@ -177,7 +177,7 @@ void TFrmMain::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(images::ProgramIcon()));
+    setWindowIcon(images::CrispIcon(images::ProgramIcon()));
     SubstituteSongFace();
     setFont(SongFont());
 }
