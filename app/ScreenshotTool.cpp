@@ -2,7 +2,8 @@
 // as it opens, once with each tab page in front, the result area's context menu after a sample
 // run, then the Solve All window with the solutions of a worked example, once in each interface
 // language. With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and
-// "@2x"), only the Solve All pictures are taken, their names ending in the suffix.
+// "@2x"), only the batch page and the Solve All pictures are taken, their names ending in
+// the suffix.
 //   velomat_screenshots <folder> [suffix]
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         ok = Shoot(window, window.TabSheet1, file("single-page")) &&
              Shoot(window, window.TabSheet2, file("batch-page")) &&
              ShootMemoMenu(window, file("memo-context-menu"));
+    } else {
+        ok = Shoot(window, window.TabSheet2, file("batch-page")); // the glyphs at that scale
     }
     ok = ok && ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
          ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
