@@ -1,0 +1,243 @@
+#include "cli/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <sstream>
+
+namespace velomat::cli {
+
+namespace {
+
+constexpr const char* kDescription =
+    "Velomat from the command line: the exact solvers and the batch table of uniformly "
+    "accelerated motion, with the number texts the window shows.";
+
+constexpr const char* kFooter =
+    "Numbers are read as the window's boxes read them and written with 15 significant digits;\n"
+    "the decimal separator is \".\" unless --decimal-separator , is given (never taken from\n"
+    "the locale).\n"
+    "\n"
+    "Exit status: 0 done; 1 a program error (a value that is not a number, a floating-point\n"
+    "fault, too many rows, a file that cannot be written), its message on standard error;\n"
+    "2 a usage error (unknown subcommand or option, missing value).\n"
+    "\n"
+    "Options of each subcommand: velomat-cli table --help, velomat-cli solve --help.";
+
+constexpr const char* kTableDescription =
+    "The batch run: velocity and position at T1, T1 + DT, T1 + 2 DT ... for as many whole "
+    "steps as fit between T1 and T2 (T2 itself is never a row).";
+
+constexpr const char* kTableFooter =
+    "Formats:\n"
+    "  lines  ID:0,T=0,Vt=1,St=1 ... byte for byte the lines the batch page appends\n"
+    "  tsv    the header ID, T(s), Vt(m/s), St(m), then one row per line, tab-separated\n"
+    "  csv    the same as RFC 4180 CSV with CR LF line ends; fields separated by \",\", or by\n"
+    "         \";\" with --decimal-separator ,\n"
+    "  json   one array of objects {\"ID\":0,\"T\":\"0\",\"Vt\":\"1\",\"St\":\"1\"}, streamed row "
+    "by\n"
+    "         row; with --json-numbers the numbers are JSON numbers that read back to the\n"
+    "         same doubles\n"
+    "A csv file written with -o starts with a UTF-8 byte order mark, which spreadsheets need\n"
+    "to read it as UTF-8; standard output never gets one, as it would hurt the next tool of a\n"
+    "pipe. Rows are written as they are computed: a pipe that closes early (| head) ends the\n"
+    "run quietly.\n"
+    "\n"
+    "Example: velomat-cli table --t1 0 --t2 1 --dt 0.01 --s0 1 --v0 1 --a 1 --format csv -o "
+    "run.csv";
+
+constexpr const char* kSolveDescription =
+    "One solver of the single page, from the quantities given (the others are 0, as the boxes "
+    "start).";
+
+constexpr const char* kSolveFooter =
+    "Solvers:\n"
+    "  vtst  Vt and St from S0, V0, A, T (printed Vt first, then St)\n"
+    "  s0    S0 from St, V0, A, T\n"
+    "  v0    V0 from Vt, A, T\n"
+    "  a     A from Vt, V0, T\n"
+    "  t     T from Vt, V0, A\n"
+    "Each quantity set is printed as one line NAME=TEXT, the text the box would show; with\n"
+    "--format json as one object {\"Vt\":\"2\",\"St\":\"2.5\"}.\n"
+    "\n"
+    "Example: velomat-cli solve vtst --s0 1 --v0 1 --a 1 --t 1";
+
+/// The options naming quantities of the record, kept as typed.
+class QuantityOptions {
+public:
+    void Add(CLI::App& command, const char* name, Field field, const char* description) {
+        const auto k = static_cast<std::size_t>(field);
+        options_[k] = command.add_option(name, values_[k], description)->type_name("NUMBER");
+    }
+    void Require(Field field) { options_[static_cast<std::size_t>(field)]->required(); }
+
+    /// The texts of the options given on the command line.
+    RecordTexts Given() const {
+        RecordTexts texts;
+        for (std::size_t k = 0; k < options_.size(); ++k) {
+            if (options_[k] != nullptr && options_[k]->count() > 0) {
+                texts[static_cast<Field>(k)] = values_[k];
+            }
+        }
+        return texts;
+    }
+
+private:
+    std::array<std::string, RecordOrder.size()> values_;
+    std::array<CLI::Option*, RecordOrder.size()> options_{};
+};
+
+/// --format, --json-numbers and --decimal-separator, which both subcommands have.
+struct OutputOptions {
+    std::string format = "lines";
+    bool jsonNumbers = false;
+    std::string separator = ".";
+
+    void Add(CLI::App& command, std::initializer_list<std::string> formats,
+             const std::string& formatNote) {
+        command.add_option("--format", format, Names(formats) + formatNote)
+            ->type_name("FORMAT")
+            ->check(CLI::IsMember(std::vector<std::string>(formats)).description(""));
+        command.add_flag("--json-numbers", jsonNumbers,
+                         "with --format json: numbers as JSON numbers instead of texts");
+        command
+            .add_option("--decimal-separator", separator,
+                        "\".\" (the default) or \",\": the decimal separator of every number "
+                        "read and written")
+            ->type_name("SEP")
+            ->check(CLI::IsMember({".", ","}).description(""));
+    }
+
+    /// Checks what the option parser cannot; throws its usage error.
+    void Check() const {
+        if (jsonNumbers && format != "json") {
+            throw CLI::ValidationError("--json-numbers", "needs --format json");
+        }
+    }
+
+    NumberStyle Style() const { return NumberStyle{separator[0]}; }
+
+private:
+    /// "lines (the default), tsv, csv or json"
+    static std::string Names(std::initializer_list<std::string> formats) {
+        std::string text;
+        std::size_t k = 0;
+        for (const std::string& f : formats) {
+            text += k == 0 ? f + " (the default)" : (k + 1 < formats.size() ? ", " : " or ") + f;
+            ++k;
+        }
+        return text;
+    }
+};
+
+TableFormat TableFormatNamed(const std::string& name) {
+    if (name == "tsv") {
+        return TableFormat::Tsv;
+    }
+    if (name == "csv") {
+        return TableFormat::Csv;
+    }
+    if (name == "json") {
+        return TableFormat::Json;
+    }
+    return TableFormat::Lines;
+}
+
+Solver SolverNamed(const std::string& name) {
+    if (name == "s0") {
+        return Solver::S0;
+    }
+    if (name == "v0") {
+        return Solver::V0;
+    }
+    if (name == "a") {
+        return Solver::A;
+    }
+    if (name == "t") {
+        return Solver::T;
+    }
+    return Solver::VtSt;
+}
+
+} // namespace
+
+Command ReadCommandLine(int argc, const char* const* argv) {
+    CLI::App app(kDescription, "velomat-cli");
+    app.set_version_flag("--version", "velomat-cli " VELOMAT_VERSION);
+    app.require_subcommand(0, 1);
+    app.footer(kFooter);
+
+    CLI::App& table = *app.add_subcommand("table", kTableDescription);
+    table.footer(kTableFooter);
+    QuantityOptions tableValues;
+    tableValues.Add(table, "--t1", Field::T1, "start time T1, s");
+    tableValues.Add(table, "--t2", Field::T2, "end time T2, s");
+    tableValues.Add(table, "--dt", Field::DeltaT, "time step DeltaT, s (negative: counts down)");
+    for (const Field f : {Field::T1, Field::T2, Field::DeltaT}) {
+        tableValues.Require(f);
+    }
+    tableValues.Add(table, "--s0", Field::S0, "initial position S0, m (0 when not given)");
+    tableValues.Add(table, "--v0", Field::V0, "initial velocity V0, m/s (0 when not given)");
+    tableValues.Add(table, "--a", Field::A, "acceleration A, m/s^2 (0 when not given)");
+    OutputOptions tableOutput;
+    tableOutput.Add(table, {"lines", "tsv", "csv", "json"}, " (see Formats below)");
+    std::string outputPath;
+    CLI::Option* output = table.add_option(
+        "-o,--output", outputPath,
+        "write to FILE instead of standard output; FILE is replaced only when complete");
+    output->type_name("FILE");
+
+    // The solver is named by a positional word. Left out, a later mode may solve from the
+    // quantities given; the word, when there, keeps its meaning.
+    CLI::App& solve = *app.add_subcommand("solve", kSolveDescription);
+    solve.footer(kSolveFooter);
+    std::string solverName;
+    solve.add_option("SOLVER", solverName, "vtst, s0, v0, a or t: what to solve for")
+        ->type_name("")
+        ->check(CLI::IsMember({"vtst", "s0", "v0", "a", "t"}).description(""));
+    QuantityOptions solveValues;
+    solveValues.Add(solve, "--s0", Field::S0, "initial position S0, m");
+    solveValues.Add(solve, "--v0", Field::V0, "initial velocity V0, m/s");
+    solveValues.Add(solve, "--a", Field::A, "acceleration A, m/s^2");
+    solveValues.Add(solve, "--t", Field::T, "motion time T, s");
+    solveValues.Add(solve, "--vt", Field::Vt, "final velocity Vt, m/s");
+    solveValues.Add(solve, "--st", Field::St, "final position St, m");
+    OutputOptions solveOutput;
+    solveOutput.Add(solve, {"lines", "json"}, "");
+
+    std::ostringstream out;
+    std::ostringstream err;
+    try {
+        app.parse(argc, argv);
+        if (table.parsed()) {
+            tableOutput.Check();
+            TableRequest request;
+            request.texts = tableValues.Given();
+            request.format = TableFormatNamed(tableOutput.format);
+            request.jsonNumbers = tableOutput.jsonNumbers;
+            if (output->count() > 0) {
+                request.output = outputPath;
+            }
+            request.style = tableOutput.Style();
+            return request;
+        }
+        if (solve.parsed()) {
+            if (solverName.empty()) {
+                throw CLI::RequiredError("SOLVER");
+            }
+            solveOutput.Check();
+            SolveRequest request;
+            request.solver = SolverNamed(solverName);
+            request.texts = solveValues.Given();
+            request.format = solveOutput.format == "json" ? SolveFormat::Json : SolveFormat::Lines;
+            request.jsonNumbers = solveOutput.jsonNumbers;
+            request.style = solveOutput.Style();
+            return request;
+        }
+        throw CLI::RequiredError("A subcommand (table or solve)");
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error, out, err);
+        return Finished{code == 0 ? kExitSuccess : kExitUsage, out.str(), err.str()};
+    }
+}
+
+} // namespace velomat::cli
