@@ -73,14 +73,49 @@ inline void CollectOutput(int outFd, int errFd, const CliConditions& conditions,
     }
 }
 
-/// Runs velomat-cli with args (argv[0] excluded) to its end.
-inline CliResult RunCli(const std::vector<std::string>& args,
-                        const CliConditions& conditions = {}) {
+/// Starts velomat-cli with args (argv[0] excluded) under the conditions, its standard output
+/// on outFd and its standard error on errFd; returns its process id, or -1.
+inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions& conditions,
+                      int outFd, int errFd) {
     std::vector<const char*> argv{"velomat-cli"};
     for (const std::string& arg : args) {
         argv.push_back(arg.c_str());
     }
     argv.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only async-signal-safe calls between fork and exec.
+        ::dup2(outFd, 1);
+        ::dup2(errFd, 2);
+        const rlimit limit{conditions.fileSizeLimit, conditions.fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGPIPE, conditions.ignoreSigpipe ? SIG_IGN : SIG_DFL);
+        ::signal(SIGXFSZ, conditions.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
+        ::execv(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()));
+        ::_exit(127);
+    }
+    return pid;
+}
+
+/// The outcome of a process from its wait status.
+inline void SetEnding(int status, CliResult& result) {
+    if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+}
+
+inline int WaitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+/// Runs velomat-cli with args (argv[0] excluded) to its end.
+inline CliResult RunCli(const std::vector<std::string>& args,
+                        const CliConditions& conditions = {}) {
     int out[2] = {-1, -1};
     int err[2] = {-1, -1};
     if (::pipe2(err, O_CLOEXEC) != 0 ||
@@ -93,18 +128,7 @@ inline CliResult RunCli(const std::vector<std::string>& args,
         file =
             ::open(conditions.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     }
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec.
-        ::dup2(file >= 0 ? file : out[1], 1);
-        ::dup2(err[1], 2);
-        const rlimit limit{conditions.fileSizeLimit, conditions.fileSizeLimit};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::signal(SIGPIPE, conditions.ignoreSigpipe ? SIG_IGN : SIG_DFL);
-        ::signal(SIGXFSZ, conditions.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
-        ::execv(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()));
-        ::_exit(127);
-    }
+    const pid_t pid = StartCli(args, conditions, file >= 0 ? file : out[1], err[1]);
     if (file >= 0) {
         ::close(file);
     }
@@ -114,14 +138,7 @@ inline CliResult RunCli(const std::vector<std::string>& args,
     ::close(err[1]);
     CliResult result;
     CollectOutput(out[0], err[0], conditions, result);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFEXITED(status)) {
-        result.exitCode = WEXITSTATUS(status);
-    } else if (WIFSIGNALED(status)) {
-        result.signal = WTERMSIG(status);
-    }
+    SetEnding(WaitFor(pid), result);
     return result;
 }
 
