@@ -22,8 +22,8 @@ constexpr std::size_t kPieceBytes = 64 * 1024;
 
 struct LinesFormat {
     static void Begin(std::string&, bool) {}
-    static void Row(std::string& out, std::int32_t i, const BatchRow& row) {
-        AppendBatchLine(out, i, row.T, row.Vt, row.St);
+    static void Row(std::string& out, const BatchRow& row) {
+        AppendBatchLine(out, row.id, row.t, row.vt, row.st);
         out += '\n';
     }
     static void End(std::string&) {}
@@ -38,24 +38,24 @@ template <TableStyle Style> struct ColumnsFormat {
         }
         AppendTableHeader(out, Style, false);
     }
-    static void Row(std::string& out, std::int32_t i, const BatchRow& row) {
-        AppendTableRow(out, Style, false, 0, i, row.T, row.Vt, row.St);
+    static void Row(std::string& out, const BatchRow& row) {
+        AppendTableRow(out, Style, false, 0, row.id, row.t, row.vt, row.st);
     }
     static void End(std::string&) {}
 };
 
 template <bool Numbers> struct JsonFormat {
     static void Begin(std::string& out, bool) { out += '['; }
-    static void Row(std::string& out, std::int32_t i, const BatchRow& row) {
-        out += i == 0 ? "\n{\"ID\":" : ",\n{\"ID\":";
+    static void Row(std::string& out, const BatchRow& row) {
+        out += row.id == 0 ? "\n{\"ID\":" : ",\n{\"ID\":";
         char text[kMaxNumberTextLength];
-        out.append(text, FormatWholeTo(text, i));
+        out.append(text, FormatWholeTo(text, row.id));
         out += ",\"T\":";
-        Value(out, row.T);
+        Value(out, row.t);
         out += ",\"Vt\":";
-        Value(out, row.Vt);
+        Value(out, row.vt);
         out += ",\"St\":";
-        Value(out, row.St);
+        Value(out, row.st);
         out += '}';
     }
     static void End(std::string& out) { out += "\n]\n"; }
@@ -78,7 +78,7 @@ void WriteRows(const MotionRecord& record, std::int32_t rows, OutputChannel& out
     Format::Begin(piece, toFile);
     for (std::int32_t i = 0; i < rows; ++i) {
         try {
-            Format::Row(piece, i, ComputeBatchRow(record, i));
+            Format::Row(piece, ComputeBatchRow(record, i));
         } catch (const Exception&) {
             // As in the window, the rows before the failing one stay written.
             try {

@@ -84,7 +84,7 @@ bool ComputeRow(const MotionRecord& r, BatchState& b, std::int32_t i) {
 BatchRow ComputeBatchRow(const MotionRecord& r, std::int32_t i) {
     const double t = RowTime(r, i);
     const double vt = RowVelocity(r, t);
-    return {t, vt, RowPosition(r, t)};
+    return {i, t, vt, RowPosition(r, t)};
 }
 
 void AppendBatchLine(std::string& out, std::int32_t i, double t, double vt, double st) {

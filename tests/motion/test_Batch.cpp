@@ -310,12 +310,13 @@ TEST(BatchRow, StreamedRowsAreTheRowsStoredInTheSeries) {
         for (std::int32_t i = 0; i < n; ++i) {
             ASSERT_TRUE(ComputeRow(r, b, i));
             const BatchRow row = ComputeBatchRow(r, i);
+            ASSERT_EQ(row.id, i);
             // Bit for bit: a zero's sign would show in no text, but must agree too.
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.T),
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.t),
                       std::bit_cast<std::uint64_t>(b.TSeries[i]));
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.Vt),
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.vt),
                       std::bit_cast<std::uint64_t>(b.VtSeries[i]));
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.St),
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.st),
                       std::bit_cast<std::uint64_t>(b.StSeries[i]));
         }
     }
