@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace velomat::cli {
 
@@ -61,6 +64,41 @@ constexpr const char* kSolveFooter =
     "\n"
     "Example: velomat-cli solve vtst --s0 1 --v0 1 --a 1 --t 1";
 
+/// The words of a choice and what each stands for, in the order the help lists them.
+template <class Value> using Choice = std::pair<std::string_view, Value>;
+
+constexpr Choice<TableFormat> kTableFormats[] = {{"lines", TableFormat::Lines},
+                                                 {"tsv", TableFormat::Tsv},
+                                                 {"csv", TableFormat::Csv},
+                                                 {"json", TableFormat::Json}};
+constexpr Choice<SolveFormat> kSolveFormats[] = {{"lines", SolveFormat::Lines},
+                                                 {"json", SolveFormat::Json}};
+constexpr Choice<Solver> kSolvers[] = {{"vtst", Solver::VtSt},
+                                       {"s0", Solver::S0},
+                                       {"v0", Solver::V0},
+                                       {"a", Solver::A},
+                                       {"t", Solver::T}};
+
+template <class Value, std::size_t N>
+std::vector<std::string> WordsOf(const Choice<Value> (&choices)[N]) {
+    std::vector<std::string> words;
+    for (const auto& choice : choices) {
+        words.emplace_back(choice.first);
+    }
+    return words;
+}
+
+/// What `word` stands for; the option's check has let only words of the choices through.
+template <class Value, std::size_t N>
+Value Chosen(const Choice<Value> (&choices)[N], const std::string& word) {
+    for (const auto& choice : choices) {
+        if (choice.first == word) {
+            return choice.second;
+        }
+    }
+    return choices[0].second;
+}
+
 /// The options naming quantities of the record, kept as typed.
 class QuantityOptions {
 public:
@@ -92,11 +130,11 @@ struct OutputOptions {
     bool jsonNumbers = false;
     std::string separator = ".";
 
-    void Add(CLI::App& command, std::initializer_list<std::string> formats,
+    void Add(CLI::App& command, const std::vector<std::string>& formats,
              const std::string& formatNote) {
         command.add_option("--format", format, Names(formats) + formatNote)
             ->type_name("FORMAT")
-            ->check(CLI::IsMember(std::vector<std::string>(formats)).description(""));
+            ->check(CLI::IsMember(formats).description(""));
         command.add_flag("--json-numbers", jsonNumbers,
                          "with --format json: numbers as JSON numbers instead of texts");
         command
@@ -118,45 +156,14 @@ struct OutputOptions {
 
 private:
     /// "lines (the default), tsv, csv or json"
-    static std::string Names(std::initializer_list<std::string> formats) {
-        std::string text;
-        std::size_t k = 0;
-        for (const std::string& f : formats) {
-            text += k == 0 ? f + " (the default)" : (k + 1 < formats.size() ? ", " : " or ") + f;
-            ++k;
+    static std::string Names(const std::vector<std::string>& formats) {
+        std::string text = formats.front() + " (the default)";
+        for (std::size_t k = 1; k < formats.size(); ++k) {
+            text += (k + 1 < formats.size() ? ", " : " or ") + formats[k];
         }
         return text;
     }
 };
-
-TableFormat TableFormatNamed(const std::string& name) {
-    if (name == "tsv") {
-        return TableFormat::Tsv;
-    }
-    if (name == "csv") {
-        return TableFormat::Csv;
-    }
-    if (name == "json") {
-        return TableFormat::Json;
-    }
-    return TableFormat::Lines;
-}
-
-Solver SolverNamed(const std::string& name) {
-    if (name == "s0") {
-        return Solver::S0;
-    }
-    if (name == "v0") {
-        return Solver::V0;
-    }
-    if (name == "a") {
-        return Solver::A;
-    }
-    if (name == "t") {
-        return Solver::T;
-    }
-    return Solver::VtSt;
-}
 
 } // namespace
 
@@ -179,7 +186,7 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     tableValues.Add(table, "--v0", Field::V0, "initial velocity V0, m/s (0 when not given)");
     tableValues.Add(table, "--a", Field::A, "acceleration A, m/s^2 (0 when not given)");
     OutputOptions tableOutput;
-    tableOutput.Add(table, {"lines", "tsv", "csv", "json"}, " (see Formats below)");
+    tableOutput.Add(table, WordsOf(kTableFormats), " (see Formats below)");
     std::string outputPath;
     CLI::Option* output = table.add_option(
         "-o,--output", outputPath,
@@ -193,7 +200,7 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     std::string solverName;
     solve.add_option("SOLVER", solverName, "vtst, s0, v0, a or t: what to solve for")
         ->type_name("")
-        ->check(CLI::IsMember({"vtst", "s0", "v0", "a", "t"}).description(""));
+        ->check(CLI::IsMember(WordsOf(kSolvers)).description(""));
     QuantityOptions solveValues;
     solveValues.Add(solve, "--s0", Field::S0, "initial position S0, m");
     solveValues.Add(solve, "--v0", Field::V0, "initial velocity V0, m/s");
@@ -202,7 +209,7 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     solveValues.Add(solve, "--vt", Field::Vt, "final velocity Vt, m/s");
     solveValues.Add(solve, "--st", Field::St, "final position St, m");
     OutputOptions solveOutput;
-    solveOutput.Add(solve, {"lines", "json"}, "");
+    solveOutput.Add(solve, WordsOf(kSolveFormats), "");
 
     std::ostringstream out;
     std::ostringstream err;
@@ -212,7 +219,7 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             tableOutput.Check();
             TableRequest request;
             request.texts = tableValues.Given();
-            request.format = TableFormatNamed(tableOutput.format);
+            request.format = Chosen(kTableFormats, tableOutput.format);
             request.jsonNumbers = tableOutput.jsonNumbers;
             if (output->count() > 0) {
                 request.output = outputPath;
@@ -226,9 +233,9 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             }
             solveOutput.Check();
             SolveRequest request;
-            request.solver = SolverNamed(solverName);
+            request.solver = Chosen(kSolvers, solverName);
             request.texts = solveValues.Given();
-            request.format = solveOutput.format == "json" ? SolveFormat::Json : SolveFormat::Lines;
+            request.format = Chosen(kSolveFormats, solveOutput.format);
             request.jsonNumbers = solveOutput.jsonNumbers;
             request.style = solveOutput.Style();
             return request;

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unistd.h>
 
 namespace velomat::cli {
 

@@ -48,7 +48,7 @@ template <bool Numbers> struct JsonFormat {
     static void Begin(std::string& out, bool) { out += '['; }
     static void Row(std::string& out, const BatchRow& row) {
         out += row.id == 0 ? "\n{\"ID\":" : ",\n{\"ID\":";
-        char text[kMaxNumberTextLength];
+        char text[kMaxWholeTextLength];
         out.append(text, FormatWholeTo(text, row.id));
         out += ",\"T\":";
         Value(out, row.t);
