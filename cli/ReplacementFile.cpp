@@ -86,7 +86,8 @@ ReplacementFile::ReplacementFile(const std::string& path) {
             throw CannotCreateFileError(path, Reason(errno));
         }
         target_ = resolved;
-        CreateTemporary(path, status.st_mode & 07777);
+        // The permission bits only: a set-user-ID bit is not for a file this program writes.
+        CreateTemporary(path, status.st_mode & 0777);
         return;
     }
     const int error = errno;

@@ -10,11 +10,11 @@
 namespace velomat::cli {
 
 /// The content goes to a temporary file ".<name>.XXXXXX" in the target's folder, created with
-/// the target's permissions (those of a new file when there is none). Commit() flushes it to
-/// the disk, closes it and renames it over the target, checking each step. Destroyed without
-/// Commit() (an error in a row, a failed write), it removes the temporary file; so does an
-/// interruption by SIGINT, SIGTERM or SIGHUP while it exists. A symbolic link to a file stays
-/// a link: the file it leads to is replaced.
+/// the target's read, write and execute permissions (those of a new file when there is none).
+/// Commit() flushes it to the disk, closes it and renames it over the target, checking each step.
+/// Destroyed without Commit() (an error in a row, a failed write), it removes the temporary file;
+/// so does an interruption by SIGINT, SIGTERM or SIGHUP while it exists. A symbolic link to a file
+/// stays a link: the file it leads to is replaced.
 ///
 /// A target that exists but is no regular file (a terminal, /dev/null, a named pipe) holds
 /// nothing to protect and is written directly.

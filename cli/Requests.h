@@ -13,6 +13,9 @@ namespace velomat::cli {
 
 /// The fields of the motion record, numbered in record order (RecordOrder).
 enum class Field { S0, V0, St, Vt, T, A, T1, T2, DeltaT };
+static_assert(RecordOrder[static_cast<int>(Field::S0)] == &MotionRecord::S0 &&
+              RecordOrder[static_cast<int>(Field::T)] == &MotionRecord::T &&
+              RecordOrder[static_cast<int>(Field::DeltaT)] == &MotionRecord::DeltaT);
 
 /// The texts given for the fields of the record, indexed by Field; a field without a text is
 /// 0, as the boxes of the window start. Example: {"1", "1", -, -, "1", "1"} for S0 = V0 =

@@ -40,7 +40,8 @@ int RunCommandLine(int argc, const char* const* argv, int outFd, int errFd) {
             [&](const auto& request) {
                 using Request = std::decay_t<decltype(request)>;
                 if constexpr (std::is_same_v<Request, Finished>) {
-                    WriteQuietly(outFd, request.standardOutput);
+                    // Help that cannot be written is a failure like any other output.
+                    standardOutput.Write(request.standardOutput);
                     WriteQuietly(errFd, request.standardError);
                     return request.exitCode;
                 } else {

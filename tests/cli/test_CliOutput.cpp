@@ -159,7 +159,7 @@ TEST(CliOutput, FileSizeLimitFailsCleanly) {
 TEST(CliOutput, FullDisk) {
     CliConditions full;
     full.stdoutFile = "/dev/full";
-    for (const Args& args : {Table("100000"), Args{"solve", "vtst"}}) {
+    for (const Args& args : {Table("100000"), Args{"solve", "vtst"}, Args{"--help"}}) {
         SCOPED_TRACE(args[0]);
         const CliResult result = RunCli(args, full);
         EXPECT_EQ(result.exitCode, 1);
