@@ -58,31 +58,44 @@ function(velomat_note_new_folders path created)
   set(${created} ${${created}} ${missing} PARENT_SCOPE)
 endfunction()
 
-# The data folder: environment, then cache setting, then $XDG_DATA_HOME, then ~/.local/share.
-if(DEFINED ENV{VELOMAT_XDG_DATA_HOME} AND NOT "$ENV{VELOMAT_XDG_DATA_HOME}" STREQUAL "")
-  set(data_home "$ENV{VELOMAT_XDG_DATA_HOME}")
-elseif(NOT VELOMAT_DATA_HOME_SETTING STREQUAL "")
-  set(data_home "${VELOMAT_DATA_HOME_SETTING}")
-elseif(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
-  set(data_home "$ENV{XDG_DATA_HOME}")
-elseif(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
-  set(data_home "$ENV{HOME}/.local/share")
-else()
-  velomat_fail("no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
-endif()
-string(REGEX REPLACE "(.)/+$" "\\1" data_home "${data_home}")
+# <out> := the environment variable <variable> when set, else the cache <setting> when not
+# empty, else <fallback>; without trailing slashes. With all three empty the install fails
+# with <failure>.
+function(velomat_folder out variable setting fallback failure)
+  if(DEFINED ENV{${variable}} AND NOT "$ENV{${variable}}" STREQUAL "")
+    set(folder "$ENV{${variable}}")
+  elseif(NOT setting STREQUAL "")
+    set(folder "${setting}")
+  elseif(NOT fallback STREQUAL "")
+    set(folder "${fallback}")
+  else()
+    velomat_fail("${failure}")
+  endif()
+  string(REGEX REPLACE "(.)/+$" "\\1" folder "${folder}")
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
 
-# The folder of the link to velomat-cli: environment, then cache setting, then ~/.local/bin.
-if(DEFINED ENV{VELOMAT_BIN_HOME} AND NOT "$ENV{VELOMAT_BIN_HOME}" STREQUAL "")
-  set(bin_home "$ENV{VELOMAT_BIN_HOME}")
-elseif(NOT VELOMAT_BIN_HOME_SETTING STREQUAL "")
-  set(bin_home "${VELOMAT_BIN_HOME_SETTING}")
-elseif(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
-  set(bin_home "$ENV{HOME}/.local/bin")
-else()
-  velomat_fail("no folder for the link to velomat-cli: set HOME or VELOMAT_BIN_HOME")
+set(home "")
+if(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
+  set(home "$ENV{HOME}")
 endif()
-string(REGEX REPLACE "(.)/+$" "\\1" bin_home "${bin_home}")
+# The data folder: environment, then cache setting, then $XDG_DATA_HOME, then ~/.local/share.
+set(data_fallback "")
+if(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+  set(data_fallback "$ENV{XDG_DATA_HOME}")
+elseif(home)
+  set(data_fallback "${home}/.local/share")
+endif()
+velomat_folder(data_home VELOMAT_XDG_DATA_HOME "${VELOMAT_DATA_HOME_SETTING}" "${data_fallback}"
+               "no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
+# The folder of the link to velomat-cli: environment, then cache setting, then ~/.local/bin.
+set(bin_fallback "")
+if(home)
+  set(bin_fallback "${home}/.local/bin")
+endif()
+velomat_folder(bin_home VELOMAT_BIN_HOME "${VELOMAT_BIN_HOME_SETTING}" "${bin_fallback}"
+               "no folder for the link to velomat-cli: set HOME or VELOMAT_BIN_HOME")
+
 # A relative prefix is taken from the folder the install runs in, as the files above were.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 velomat_check_path("install prefix" "${prefix}")
