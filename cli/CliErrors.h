@@ -1,8 +1,10 @@
 #pragma once
-// The errors of the command line's output, beside the program's own (motion/Errors.h). A path
-// in a message is the path as given on the command line.
+// The errors of the command line, beside the program's own (motion/Errors.h): its output, and
+// a problem of the complete solver without a solution. A path in a message is the path as
+// given on the command line.
 
 #include "motion/Errors.h"
+#include "motion/NoSolution.h"
 
 #include <string>
 
@@ -23,6 +25,14 @@ class WriteError : public Exception {
 public:
     WriteError(const std::string& name, const std::string& reason)
         : Exception("Cannot write to " + name + ": " + reason) {}
+};
+
+/// The complete solver's reason, in English, for a problem without a solution: exit 1 like
+/// every program error. Example: "no real solution".
+class NoSolutionError : public Exception {
+public:
+    explicit NoSolutionError(NoSolution reason)
+        : Exception(std::string(ReasonText(reason, TextLanguage::English))) {}
 };
 
 /// The reader at the other end of a pipe has gone. Not a program error: the command ends

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <sstream>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,8 +22,9 @@ constexpr const char* kFooter =
     "the locale).\n"
     "\n"
     "Exit status: 0 done; 1 a program error (a value that is not a number, a floating-point\n"
-    "fault, too many rows, a file that cannot be written), its message on standard error;\n"
-    "2 a usage error (unknown subcommand or option, missing value).\n"
+    "fault, too many rows, a file that cannot be written, a problem without a solution), its\n"
+    "message on standard error; 2 a usage error (unknown subcommand or option, missing value,\n"
+    "not three quantities for the complete solver).\n"
     "\n"
     "Options of each subcommand: velomat-cli table --help, velomat-cli solve --help.";
 
@@ -50,7 +52,8 @@ constexpr const char* kTableFooter =
 
 constexpr const char* kSolveDescription =
     "One solver of the single page, from the quantities given (the others are 0, as the boxes "
-    "start).";
+    "start); without SOLVER, the complete solver: any three of V0, Vt, A, T and the "
+    "displacement S give the other two, every solution.";
 
 constexpr const char* kSolveFooter =
     "Solvers:\n"
@@ -62,7 +65,19 @@ constexpr const char* kSolveFooter =
     "Each quantity set is printed as one line NAME=TEXT, the text the box would show; with\n"
     "--format json as one object {\"Vt\":\"2\",\"St\":\"2.5\"}.\n"
     "\n"
-    "Example: velomat-cli solve vtst --s0 1 --v0 1 --a 1 --t 1";
+    "Without SOLVER: the complete solver. Give exactly three of --v0, --vt, --a, --t and the\n"
+    "displacement S = St - S0, either as --s or as the positions --s0 and --st (--s with\n"
+    "--s0 or --st is a usage error); quantities not given are unknown, not 0. Every solution\n"
+    "is printed, earlier T first (a quadratic in T has up to two; T < 0 lies before the\n"
+    "start): a line \"Solution K\", then V0=, Vt=, A=, T=, S= and, with the positions, S0= and\n"
+    "St=. --format json prints one array of objects\n"
+    "{\"V0\":\"12\",\"Vt\":\"-7.6\",\"A\":\"-9.8\",\"T\":\"2\",\"S\":\"4.4\"}, one per solution.\n"
+    "--steps adds the working of each solution (always in English): indented lines after its\n"
+    "values, or a \"Working\" array of lines in json. No solution: exit 1 with the reason,\n"
+    "e.g. \"no real solution\".\n"
+    "\n"
+    "Examples: velomat-cli solve vtst --s0 1 --v0 1 --a 1 --t 1\n"
+    "          velomat-cli solve --v0 12 --a -9.8 --s0 5 --st 0 --steps";
 
 /// The words of a choice and what each stands for, in the order the help lists them.
 template <class Value> using Choice = std::pair<std::string_view, Value>;
@@ -165,6 +180,31 @@ private:
     }
 };
 
+/// The complete solver's knowns: exactly three of V0, Vt, A, T and the displacement, given as
+/// S or as S0 with St. Throws its usage error otherwise.
+void CheckThreeKnowns(const SolveAllRequest& request) {
+    const RecordTexts& texts = request.texts;
+    const bool s0 = texts[Field::S0].has_value();
+    const bool st = texts[Field::St].has_value();
+    if (request.displacement && (s0 || st)) {
+        throw CLI::ValidationError(
+            "--s excludes --s0 and --st: the displacement is given either as S or as St - S0");
+    }
+    if (s0 != st) {
+        throw CLI::ValidationError(std::string(s0 ? "--s0 needs --st" : "--st needs --s0") +
+                                   ": without SOLVER the displacement is St - S0 (or give --s)");
+    }
+    int known = (request.displacement || s0) ? 1 : 0;
+    for (const Field f : {Field::V0, Field::Vt, Field::A, Field::T}) {
+        known += texts[f] ? 1 : 0;
+    }
+    if (known != 3) {
+        throw CLI::ValidationError("Without SOLVER, exactly three of --v0, --vt, --a, --t and "
+                                   "the displacement (--s, or --s0 with --st) are needed; " +
+                                   std::to_string(known) + " given");
+    }
+}
+
 } // namespace
 
 Command ReadCommandLine(int argc, const char* const* argv) {
@@ -193,8 +233,8 @@ Command ReadCommandLine(int argc, const char* const* argv) {
         "write to FILE instead of standard output; FILE is replaced only when complete");
     output->type_name("FILE");
 
-    // The solver is named by a positional word. Left out, a later mode may solve from the
-    // quantities given; the word, when there, keeps its meaning.
+    // The solver is named by a positional word. Left out, the complete solver solves from the
+    // quantities given, which then must be three.
     CLI::App& solve = *app.add_subcommand("solve", kSolveDescription);
     solve.footer(kSolveFooter);
     std::string solverName;
@@ -208,8 +248,15 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     solveValues.Add(solve, "--t", Field::T, "motion time T, s");
     solveValues.Add(solve, "--vt", Field::Vt, "final velocity Vt, m/s");
     solveValues.Add(solve, "--st", Field::St, "final position St, m");
+    std::string displacementText;
+    CLI::Option* displacement = solve.add_option("--s", displacementText,
+                                                 "without SOLVER: the displacement S = St - S0, m");
+    displacement->type_name("NUMBER");
     OutputOptions solveOutput;
     solveOutput.Add(solve, WordsOf(kSolveFormats), "");
+    bool steps = false;
+    solve.add_flag("--steps", steps,
+                   "without SOLVER: the working of each solution as well (in English)");
 
     std::ostringstream out;
     std::ostringstream err;
@@ -227,9 +274,26 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             request.style = tableOutput.Style();
             return request;
         }
+        if (solve.parsed() && solverName.empty()) {
+            solveOutput.Check();
+            SolveAllRequest request;
+            request.texts = solveValues.Given();
+            if (displacement->count() > 0) {
+                request.displacement = displacementText;
+            }
+            CheckThreeKnowns(request);
+            request.format = Chosen(kSolveFormats, solveOutput.format);
+            request.jsonNumbers = solveOutput.jsonNumbers;
+            request.steps = steps;
+            request.style = solveOutput.Style();
+            return request;
+        }
         if (solve.parsed()) {
-            if (solverName.empty()) {
-                throw CLI::RequiredError("SOLVER");
+            for (CLI::Option* option : {displacement, solve.get_option("--steps")}) {
+                if (option->count() > 0) {
+                    throw CLI::ValidationError(option->get_name(),
+                                               "only for the complete solver, without SOLVER");
+                }
             }
             solveOutput.Check();
             SolveRequest request;

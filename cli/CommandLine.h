@@ -20,14 +20,17 @@ struct Finished {
     std::string standardError;
 };
 
-using Command = std::variant<TableRequest, SolveRequest, Finished>;
+using Command = std::variant<TableRequest, SolveRequest, SolveAllRequest, Finished>;
 
 /// Reads argv (argv[0], the program's name, is not read). The values of quantities are kept
 /// as typed, to be read by ParseNumber later: a value that is not a number is the program's
 /// error (exit 1), not a usage error. Usage errors give Finished with kExitUsage and the option
 /// parser's message followed by "Run with --help for more information."; --help and --version
 /// give Finished with kExitSuccess and the text on standard output.
-/// Example: {"velomat-cli", "solve", "vtst", "--t", "2"} gives SolveRequest{VtSt, T "2"}.
+/// `solve` without a solver word is the complete solver: exactly three of V0, Vt, A, T and the
+/// displacement (--s, or --s0 with --st) must be given, else it is a usage error.
+/// Example: {"velomat-cli", "solve", "vtst", "--t", "2"} gives SolveRequest{VtSt, T "2"};
+/// {"velomat-cli", "solve", "--v0", "12", "--a", "-9.8", "--s", "-5"} gives SolveAllRequest.
 Command ReadCommandLine(int argc, const char* const* argv);
 
 } // namespace velomat::cli

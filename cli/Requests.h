@@ -1,7 +1,7 @@
 #pragma once
-// What the command line asks for, once its words have been read: a table (the batch run) or a
-// solver, with the quantities as the texts typed. Nothing here depends on the option parser,
-// so the commands run from these requests alone.
+// What the command line asks for, once its words have been read: a table (the batch run), one
+// of the page's solvers or the complete solver, with the quantities as the texts typed. Nothing
+// here depends on the option parser, so the commands run from these requests alone.
 
 #include "motion/MotionRecord.h"
 
@@ -58,6 +58,19 @@ struct SolveRequest {
     RecordTexts texts; ///< S0, V0, St, Vt, T, A
     SolveFormat format = SolveFormat::Lines;
     bool jsonNumbers = false;
+    NumberStyle style;
+};
+
+/// `solve` without a solver: the complete solver, from exactly three of V0, Vt, A, T and the
+/// displacement, which is either S itself or the positions S0 and St (never both: the command
+/// line lets only these forms through). A quantity is known exactly when it has a text.
+/// Example: V0 "12", A "-9.8", S "-5" for a stone thrown up that lands 5 m below.
+struct SolveAllRequest {
+    RecordTexts texts;                       ///< V0, Vt, A, T; S0 with St
+    std::optional<std::string> displacement; ///< S
+    SolveFormat format = SolveFormat::Lines;
+    bool jsonNumbers = false;
+    bool steps = false; ///< the working of each solution as well, in English
     NumberStyle style;
 };
 

@@ -3,6 +3,7 @@
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/OutputChannel.h"
+#include "cli/SolveAllCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/TableCommand.h"
 #include "motion/NumberText.h"
@@ -48,6 +49,8 @@ int RunCommandLine(int argc, const char* const* argv, int outFd, int errFd) {
                     SetDecimalSeparator(request.style.decimalSeparator);
                     if constexpr (std::is_same_v<Request, TableRequest>) {
                         RunTable(request, standardOutput);
+                    } else if constexpr (std::is_same_v<Request, SolveAllRequest>) {
+                        standardOutput.Write(RunSolveAll(request));
                     } else {
                         standardOutput.Write(RunSolve(request));
                     }

@@ -9,6 +9,7 @@
 #include "cli/CliErrors.h"
 #include "cli/OutputChannel.h"
 #include "cli/ReadRecord.h"
+#include "cli/SolveAllCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/TableCommand.h"
 #include "motion/Batch.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unistd.h>
 #include <variant>
@@ -51,6 +53,13 @@ void Run(const TableRequest& table, OutputChannel& nowhere) {
 void Run(const SolveRequest& request, OutputChannel&) {
     const std::string out = RunSolve(request);
     Check(!out.empty() && out.back() == '\n');
+}
+
+/// One solution at least (no solution is an error), in the format asked for.
+void Run(const SolveAllRequest& request, OutputChannel&) {
+    const std::string out = RunSolveAll(request);
+    const std::string_view start = request.format == SolveFormat::Json ? "[\n{" : "Solution 1\n";
+    Check(out.starts_with(start) && out.back() == '\n');
 }
 
 } // namespace
