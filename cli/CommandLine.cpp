@@ -238,7 +238,9 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     CLI::App& solve = *app.add_subcommand("solve", kSolveDescription);
     solve.footer(kSolveFooter);
     std::string solverName;
-    solve.add_option("SOLVER", solverName, "vtst, s0, v0, a or t: what to solve for")
+    solve
+        .add_option("SOLVER", solverName,
+                    "vtst, s0, v0, a or t: what to solve for; left out, the complete solver")
         ->type_name("")
         ->check(CLI::IsMember(WordsOf(kSolvers)).description(""));
     QuantityOptions solveValues;
