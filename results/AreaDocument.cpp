@@ -1,6 +1,7 @@
 #include "results/AreaDocument.h"
 
 #include "results/AreaFormat.h"
+#include "results/ResultMemo.h"
 #include "results/RtfWriter.h"
 
 #include <QTextBlock>
@@ -89,7 +90,10 @@ void ShowPlainText(QTextEdit& memo, const QString& text) {
     // the text there had, and a selection must not take it either.
     memo.moveCursor(QTextCursor::Start);
     memo.setCurrentCharFormat(QTextCharFormat());
-    memo.setPlainText(text);
+    if (auto* box = qobject_cast<ResultMemo*>(&memo))
+        box->SetWholeText(text); // in the wrap mode the text needs
+    else
+        memo.setPlainText(text);
 }
 
 void ShowRtfContent(QTextEdit& memo, const RtfContent& content) {

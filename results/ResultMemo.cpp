@@ -65,6 +65,22 @@ qint64 ResultMemo::TextCost(QStringView text) {
     return cost;
 }
 
+void ResultMemo::SetWholeText(const QString& text) {
+    qsizetype lineStart = 0;
+    bool longLine = false;
+    for (qsizetype i = 0; i <= text.size() && !longLine; ++i) {
+        if (i == text.size() || IsBreak(text[i])) {
+            longLine = i - lineStart > kLongLine;
+            lineStart = i + 1;
+        }
+    }
+    if (longLine && wordWrapMode() != QTextOption::WrapAnywhere)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(text);
+    if (!longLine && wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 qint64 ResultMemo::RoomAtCaret() const {
     if (!room_)
         return std::numeric_limits<qint64>::max() / 2;

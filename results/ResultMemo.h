@@ -25,6 +25,12 @@ public:
     /// set: everything fits.
     void SetRoom(std::function<qint64()> room) { room_ = std::move(room); }
 
+    /// Sets `text` as the whole new content (QTextEdit::setPlainText) in the wrap mode it
+    /// needs: wrapping anywhere is taken before the text goes in (choosing it after would lay
+    /// a long line out twice), wrapping at word boundaries after (choosing it before would
+    /// lay out the old content's long lines that way).
+    void SetWholeText(const QString& text);
+
     /// What inserting `text` adds to the content's length: its characters, a line break
     /// (LF, CR, CR LF, U+2029) counting two.
     static qint64 TextCost(QStringView text);
