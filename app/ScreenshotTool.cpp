@@ -1,15 +1,19 @@
 // Takes the pictures of the README: the main window as it opens, once with each tab page in
-// front, and the result area's context menu after a sample run, saved as PNG files into the
-// folder given as the only argument.
-//   velomat_screenshots <folder>
+// front, the result area's context menu after a sample run, and the graph window of that run,
+// saved as PNG files into the folder given as argument. With --dark the windows get a dark
+// palette, to look at how they read on a dark desktop.
+//   velomat_screenshots <folder> [--dark]
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
+#include "ui/UGraph.h"
 #include "ui/UMain.h"
 
+#include <QAction>
 #include <QDir>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -44,15 +48,48 @@ bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
     return picture.save(path, "PNG");
 }
 
+/// The graph window that the area's "Graph…" item opens on the run's table.
+bool ShootGraph(velomat::TFrmMain& window, const QString& path) {
+    window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
+    auto* graph = window.findChild<velomat::TFrmGraph*>();
+    if (graph == nullptr || !QTest::qWaitForWindowExposed(graph))
+        return false;
+    QTest::qWait(300);
+    return graph->grab().save(path, "PNG");
+}
+
+/// A dark palette like a dark desktop theme's.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ToolTipText, QColor(0xe6, 0xe6, 0xe6));
+    return dark;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velomat_screenshots <folder>\n");
+    const bool dark = argc == 3 && QByteArray(argv[2]) == "--dark";
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: velomat_screenshots <folder> [--dark]\n");
         return 2;
     }
     velomat::SetFloatEnvironment();
-    velomat::VelomatApplication application(argc, argv);
+    int applicationArgc = 1;
+    velomat::VelomatApplication application(applicationArgc, argv);
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
     // Default settings, whatever a settings file beside this tool says.
     QTemporaryDir home;
     velomat::OverrideExecutablePath(home.filePath(QStringLiteral("velomat")));
@@ -67,6 +104,7 @@ int main(int argc, char** argv) {
     const bool ok =
         Shoot(window, window.TabSheet1, folder.filePath(QStringLiteral("single-page.png"))) &&
         Shoot(window, window.TabSheet2, folder.filePath(QStringLiteral("batch-page.png"))) &&
-        ShootMemoMenu(window, folder.filePath(QStringLiteral("memo-context-menu.png")));
+        ShootMemoMenu(window, folder.filePath(QStringLiteral("memo-context-menu.png"))) &&
+        ShootGraph(window, folder.filePath(QStringLiteral("graph-window.png")));
     return ok ? 0 : 1;
 }

@@ -54,6 +54,10 @@ GraphTable MakeGraphTable(BatchTable table) {
     table.rows.shrink_to_fit();
     table.runStarts = std::move(starts);
     graph.table = std::move(table);
+    for (std::size_t run = 0; run < graph.RunCount(); ++run) {
+        graph.turningPoints.push_back(FindTurningPoint(graph.Run(run)));
+        graph.timeOrders.push_back(OrderOfTimes(graph.Run(run)));
+    }
     return graph;
 }
 

@@ -7,16 +7,24 @@
 // without rows is left out too; the others keep their numbers in the table they came from, so
 // that "Run 3" of a graph is the third run of the table (the "Run" column of a CSV export).
 //
+// Along with the rows it keeps what every look at them needs per run: the turning point
+// (motion/TurningPoint.h) and the order of the times.
+//
 // Example: rows (T, Vt, St) (0, 1, 1), (1, INF, 2), (2, 3, 5) in one run give one run of two
 // rows and nonFiniteRows 1.
 
 #include "motion/BatchTable.h"
+#include "motion/TurningPoint.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace velomat {
+
+/// How the times of a run follow each other.
+enum class TimeOrder { Rising, Falling, Unordered };
 
 struct GraphTable {
     /// Finite rows only; runStarts as in BatchTable, every run holding at least one row.
@@ -27,6 +35,9 @@ struct GraphTable {
     std::size_t runsRead = 0;
     /// Rows left out for holding INF or NAN.
     std::size_t nonFiniteRows = 0;
+    /// Per run of `table`: its turning point, if it has one, and the order of its times.
+    std::vector<std::optional<TurningPoint>> turningPoints;
+    std::vector<TimeOrder> timeOrders;
 
     std::size_t RunCount() const { return table.RunCount(); }
     std::span<const BatchRow> Run(std::size_t run) const {
@@ -62,9 +73,6 @@ struct ValueRange {
 
 /// The range of one field (&BatchRow::t, ::vt or ::st) over all rows.
 ValueRange RangeOf(std::span<const BatchRow> rows, double BatchRow::*field);
-
-/// How the times of a run follow each other.
-enum class TimeOrder { Rising, Falling, Unordered };
 
 /// Rising when no T is below the one before it (equal times allowed), Falling when none is
 /// above it, Unordered otherwise. A run of one row is Rising.

@@ -9,6 +9,7 @@
 #include "motion/NumberText.h"
 #include "motion/Solvers.h"
 #include "ui/MemoTableMenu.h"
+#include "ui/UGraphMenu.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -24,7 +25,8 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
     MemoMenu = new MemoTableMenu(*results_, StatusBar1, this);
-    settings_.emplace(); // reads the language flag
+    new GraphMenuItem(*MemoMenu, *results_, this); // belongs to the window
+    settings_.emplace();                           // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
 }
 

@@ -51,6 +51,25 @@ TEST(GraphTable, RunsKeepTheirNumbersWhenARunHasNoFiniteRow) {
     EXPECT_EQ(graph.Run(1).size(), 3u);
     EXPECT_EQ(graph.Run(1).back().st, 6.0);
     EXPECT_EQ(graph.nonFiniteRows, 1u);
+    EXPECT_EQ(graph.turningPoints.size(), 2u);
+    EXPECT_FALSE(graph.turningPoints[1].has_value());
+    EXPECT_EQ(graph.timeOrders, (std::vector<TimeOrder>{TimeOrder::Rising, TimeOrder::Rising}));
+}
+
+TEST(GraphTable, EachRunHasItsTurningPointAndTimeOrder) {
+    // V0 1, A -1 from T 2 down to 0, then V0 -1, A 1 from T 0 to 2.
+    const GraphTable graph = MakeGraphTable(ReadBatchTable("ID:0,T=2,Vt=-1,St=1\n"
+                                                           "ID:1,T=1,Vt=0,St=1.5\n"
+                                                           "ID:2,T=0,Vt=1,St=1\n"
+                                                           "ID:0,T=0,Vt=-1,St=0\n"
+                                                           "ID:1,T=1,Vt=0,St=-0.5\n"
+                                                           "ID:2,T=2,Vt=1,St=0\n"));
+    ASSERT_EQ(graph.turningPoints.size(), 2u);
+    ASSERT_TRUE(graph.turningPoints[0].has_value());
+    EXPECT_EQ(graph.turningPoints[0]->st, 1.5);
+    ASSERT_TRUE(graph.turningPoints[1].has_value());
+    EXPECT_EQ(graph.turningPoints[1]->st, -0.5);
+    EXPECT_EQ(graph.timeOrders, (std::vector<TimeOrder>{TimeOrder::Falling, TimeOrder::Rising}));
 }
 
 TEST(GraphTable, ATableOfNothingButInfinitiesHasNoRuns) {
