@@ -3,10 +3,12 @@
 #include "app/EventGuard.h"
 #include "motion/AxisTicks.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/UGraphAxisTitle.h"
 #include "ui/UGraphChart.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -62,18 +64,23 @@ void TFrmGraph::BuildLayout() {
     Charts->setObjectName(QStringLiteral("Charts"));
     Charts->setAutoFillBackground(true);
     Charts->setBackgroundRole(QPalette::Base);
-    ChartVt =
-        new GraphChart(data_, drawnRuns_, &BatchRow::vt, QStringLiteral("速度Vt(m/s)"), Charts);
+    ChartVt = new GraphChart(data_, drawnRuns_, &BatchRow::vt, Charts);
     ChartVt->setObjectName(QStringLiteral("ChartVt"));
     ChartVt->ShowTimeLabels(false);
     ChartVt->ShowLegend(drawnRuns_ > 1);
-    ChartSt = new GraphChart(data_, drawnRuns_, &BatchRow::st, QStringLiteral("位置St(m)"), Charts);
+    ChartSt = new GraphChart(data_, drawnRuns_, &BatchRow::st, Charts);
     ChartSt->setObjectName(QStringLiteral("ChartSt"));
-    auto* charts = new QVBoxLayout(Charts);
-    charts->setContentsMargins(0, 0, 0, 0);
+    TitleVt = new GraphAxisTitle(QStringLiteral("速度Vt(m/s)"), Charts);
+    TitleVt->setObjectName(QStringLiteral("TitleVt"));
+    TitleSt = new GraphAxisTitle(QStringLiteral("位置St(m)"), Charts);
+    TitleSt->setObjectName(QStringLiteral("TitleSt"));
+    auto* charts = new QGridLayout(Charts);
+    charts->setContentsMargins(4, 0, 0, 0);
     charts->setSpacing(0);
-    charts->addWidget(ChartVt);
-    charts->addWidget(ChartSt);
+    charts->addWidget(TitleVt, 0, 0);
+    charts->addWidget(ChartVt, 0, 1);
+    charts->addWidget(TitleSt, 1, 0);
+    charts->addWidget(ChartSt, 1, 1);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -210,8 +217,9 @@ void TFrmGraph::AlignPlots() {
     const qreal left = std::max(upperLeft, lowerLeft);
     const qreal right = std::max(upperRight, lowerRight);
     const auto align = [](GraphChart* chart, qreal extraLeft, qreal extraRight) {
-        if (std::abs(extraLeft - chart->ExtraLeft()) >= 1 ||
-            std::abs(extraRight - chart->ExtraRight()) >= 1)
+        // Margins are whole pixels: the plots line up to half a pixel.
+        if (std::abs(extraLeft - chart->ExtraLeft()) >= 0.5 ||
+            std::abs(extraRight - chart->ExtraRight()) >= 0.5)
             chart->SetExtraMargins(extraLeft, extraRight);
     };
     align(ChartVt, left - upperLeft, right - upperRight);

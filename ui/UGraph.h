@@ -26,6 +26,7 @@ class QStatusBar;
 
 namespace velomat {
 
+class GraphAxisTitle;
 class GraphChart;
 class RememberingFileDialog;
 
@@ -41,9 +42,11 @@ public:
     TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner);
     ~TFrmGraph() override;
 
-    QWidget* Charts = nullptr; ///< both charts: what an export draws
+    QWidget* Charts = nullptr; ///< both charts with their titles: what an export draws
     GraphChart* ChartVt = nullptr;
     GraphChart* ChartSt = nullptr;
+    GraphAxisTitle* TitleVt = nullptr; ///< "速度Vt(m/s)"
+    GraphAxisTitle* TitleSt = nullptr; ///< "位置St(m)"
     QStatusBar* StatusBar1 = nullptr;
     QLabel* LblStatus = nullptr;
     QPushButton* BtnReset = nullptr;

@@ -84,7 +84,7 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series) {
 } // namespace
 
 GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow::*field,
-                       const QString& valueTitle, QWidget* parent)
+                       QWidget* parent)
     : QChartView(parent), data_(data), field_(field), chart_(new QChart) {
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
@@ -99,18 +99,17 @@ GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow
     viewport()->grabGesture(Qt::PinchGesture);
     viewport()->setCursor(Qt::OpenHandCursor);
 
-    BuildAxes(valueTitle);
+    BuildAxes();
     curves_.resize(std::min(runs, data_.RunCount()));
     BuildCurves();
     BuildMarks();
     connect(chart_, &QChart::plotAreaChanged, this, &GraphChart::OnPlotAreaChanged);
 }
 
-void GraphChart::BuildAxes(const QString& valueTitle) {
+void GraphChart::BuildAxes() {
     timeAxis_ = NewAxis();
     timeAxis_->setTitleText(QStringLiteral("时间T(s)"));
     valueAxis_ = NewAxis();
-    valueAxis_->setTitleText(valueTitle);
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
 }
@@ -186,8 +185,10 @@ void GraphChart::ApplyPalette(const QPalette& palette) {
         axis->setTitleFont(titleFont);
         axis->setLabelsColor(text);
         axis->setTitleBrush(text);
-        axis->setLinePenColor(axisLine);
-        axis->setGridLineColor(grid);
+        // Widths in logical pixels, not cosmetic ones: a picture written twice as fine draws
+        // them twice as wide, as the screen at a ratio of 2 does.
+        axis->setLinePen(QPen(axisLine, 1));
+        axis->setGridLinePen(QPen(grid, 1));
     }
     chart_->legend()->setFont(font());
     UpdateMargins();
@@ -196,28 +197,22 @@ void GraphChart::ApplyPalette(const QPalette& palette) {
     const auto& colours = dark ? kDarkCurves : kLightCurves;
     const std::size_t count = std::size(kLightCurves);
     for (std::size_t run = 0; run < curves_.size(); ++run) {
-        QPen pen(QColor(colours[run % count]), 2);
-        pen.setCosmetic(true);
-        curves_[run]->setPen(pen);
+        curves_[run]->setPen(QPen(QColor(colours[run % count]), 2));
     }
-    QPen zero(axisLine, 1);
-    zero.setCosmetic(true);
-    zeroLine_->setPen(zero);
+    zeroLine_->setPen(QPen(axisLine, 1));
     const QColor markColour(dark ? kDarkMark : kLightMark);
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         marks_[i]->setColor(markColour);
         marks_[i]->setBorderColor(base);
         marks_[i]->setPointLabelsColor(text);
         marks_[i]->setPointLabelsFont(font());
-        QPen dashed(markColour, 1, Qt::DashLine);
-        dashed.setCosmetic(true);
-        markLines_[i]->setPen(dashed);
+        markLines_[i]->setPen(QPen(markColour, 1, Qt::DashLine));
     }
 }
 
 void GraphChart::SetExtraMargins(qreal left, qreal right) {
-    extraLeft_ = left;
-    extraRight_ = right;
+    extraLeft_ = qRound(left);
+    extraRight_ = qRound(right);
     UpdateMargins();
 }
 
@@ -226,8 +221,8 @@ void GraphChart::UpdateMargins() {
     // half, Qt Charts leaves them out.
     const int half = fontMetrics().height() / 2 + 1;
     const int halfLabel = fontMetrics().horizontalAdvance(QStringLiteral("0.0000")) / 2;
-    chart_->setMargins(QMargins(kBaseMargin + qRound(extraLeft_), kBaseMargin + half,
-                                kBaseMargin + halfLabel + qRound(extraRight_),
+    chart_->setMargins(QMargins(kBaseMargin + static_cast<int>(extraLeft_), kBaseMargin + half,
+                                kBaseMargin + halfLabel + static_cast<int>(extraRight_),
                                 kBaseMargin + (timeLabels_ ? 0 : half)));
 }
 

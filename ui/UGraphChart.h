@@ -32,9 +32,9 @@ class GraphChart : public QChartView {
     Q_OBJECT
 public:
     /// A chart of `field` (&BatchRow::vt or &BatchRow::st) of the first `runs` runs of
-    /// `data`, which must outlive it; `valueTitle` is the value axis title ("速度Vt(m/s)").
-    GraphChart(const GraphTable& data, std::size_t runs, double BatchRow::*field,
-               const QString& valueTitle, QWidget* parent);
+    /// `data`, which must outlive it. The value axis has no title of its own: the window sets
+    /// one beside the chart (ui/UGraphAxisTitle.h).
+    GraphChart(const GraphTable& data, std::size_t runs, double BatchRow::*field, QWidget* parent);
 
     /// Shows T from lo to hi (lo < hi).
     void SetTimeRange(double lo, double hi);
@@ -48,7 +48,8 @@ public:
     void ShowLegend(bool show);
     /// Colours from `palette`: the background, texts and grid, and curves bright enough for it.
     void ApplyPalette(const QPalette& palette);
-    /// Room added left and right of the plot, so that the plots of two charts line up.
+    /// Room added left and right of the plot, so that the plots of two charts line up (whole
+    /// pixels: the values are rounded).
     void SetExtraMargins(qreal left, qreal right);
     qreal ExtraLeft() const { return extraLeft_; }
     qreal ExtraRight() const { return extraRight_; }
@@ -94,7 +95,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
-    void BuildAxes(const QString& valueTitle);
+    void BuildAxes();
     void BuildCurves();
     void BuildMarks();
     void UpdateMargins();

@@ -3,6 +3,7 @@
 #include "results/ResultErrors.h"
 #include "results/ResultFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -109,8 +110,11 @@ double GraphFileDetail(GraphFileType type, double screenRatio) {
 
 void WriteGraphFile(const QString& path, GraphFileType type, QSize size, double screenRatio,
                     const QColor& background, const std::function<void(QPainter&)>& paint) {
-    ResultFileWriter writer(path);
-    QIODevice& file = writer.Device();
+    ResultFileWriter writer(path); // first: a file that cannot be made is told before drawing
+    // The picture is made in memory and written with one checked write: the writers of the
+    // formats take a short write (a full disk) for a whole one.
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     switch (type) {
     case GraphFileType::Png:
     case GraphFileType::Png2x:
@@ -123,6 +127,9 @@ void WriteGraphFile(const QString& path, GraphFileType type, QSize size, double 
         WritePdf(file, size, paint);
         break;
     }
+    const QByteArray& bytes = file.data();
+    if (writer.Device().write(bytes) != bytes.size())
+        throw SaveStreamError();
     writer.Commit();
 }
 

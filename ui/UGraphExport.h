@@ -4,7 +4,8 @@
 // The picture is drawn by a caller's function in logical pixels on a canvas of a given size;
 // a PNG holds it at a device pixel ratio (the screen's, or 2 when asked), SVG (QSvgGenerator)
 // and PDF (QPdfWriter, one page of the canvas's size at 96 logical pixels per inch) hold it as
-// vector drawing. The file is written beside the target and replaces it only when complete
+// vector drawing. The file is made in memory, then written beside the target with every write
+// checked, and replaces the target only when complete
 // (results/ResultFile.h): a failure throws CannotCreateFileError ("Cannot create file <path>")
 // when the file cannot be made at all, SaveStreamError ("Failed to Save Stream") when writing
 // it failed, and leaves the file that was there as it was.
