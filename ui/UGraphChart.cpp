@@ -101,8 +101,7 @@ GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow
 
     BuildAxes();
     curves_.resize(std::min(runs, data_.RunCount()));
-    BuildCurves();
-    BuildMarks();
+    BuildSeries();
     connect(chart_, &QChart::plotAreaChanged, this, &GraphChart::OnPlotAreaChanged);
 }
 
@@ -114,43 +113,44 @@ void GraphChart::BuildAxes() {
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
 }
 
-void GraphChart::BuildCurves() {
+// Series are drawn in the order they are added: zero line and turning lines under the curves,
+// turning marks over them.
+void GraphChart::BuildSeries() {
     zeroLine_ = new QLineSeries;
-    chart_->addSeries(zeroLine_);
+    Add(zeroLine_, false);
     for (std::size_t run = 0; run < curves_.size(); ++run) {
-        auto* curve = new QLineSeries;
-        curve->setName(QStringLiteral("Run %1").arg(data_.runNumbers[run]));
-        chart_->addSeries(curve);
-        curves_[run] = curve;
+        if (data_.turningPoints[run]) {
+            markedRuns_.push_back(run);
+            markLines_.push_back(new QLineSeries);
+            Add(markLines_.back(), false);
+        }
     }
-    for (QAbstractSeries* series : chart_->series()) {
-        series->attachAxis(timeAxis_);
-        series->attachAxis(valueAxis_);
-    }
-    HideFromLegend(chart_, zeroLine_);
-}
-
-void GraphChart::BuildMarks() {
     for (std::size_t run = 0; run < curves_.size(); ++run) {
-        const auto& turn = data_.turningPoints[run];
-        if (!turn)
-            continue;
-        auto* line = new QLineSeries;
+        curves_[run] = new QLineSeries;
+        curves_[run]->setName(QStringLiteral("Run %1").arg(data_.runNumbers[run]));
+        Add(curves_[run], true);
+    }
+    QStringList labels;
+    for (const std::size_t run : markedRuns_) {
         auto* mark = new QScatterSeries;
         mark->setMarkerSize(9);
-        mark->setPointLabelsFormat(QStringLiteral("T=") + NumberText(turn->t));
-        mark->setPointLabelsVisible(true);
+        const QString label = QStringLiteral("T=") + NumberText(data_.turningPoints[run]->t);
+        mark->setPointLabelsFormat(label);
+        // Runs turning at the same time share one label rather than print it over itself.
+        mark->setPointLabelsVisible(!labels.contains(label));
         mark->setPointLabelsClipping(false);
-        for (QXYSeries* series : {static_cast<QXYSeries*>(line), static_cast<QXYSeries*>(mark)}) {
-            chart_->addSeries(series);
-            series->attachAxis(timeAxis_);
-            series->attachAxis(valueAxis_);
-            HideFromLegend(chart_, series);
-        }
-        markedRuns_.push_back(run);
+        labels.append(label);
         marks_.push_back(mark);
-        markLines_.push_back(line);
+        Add(mark, false);
     }
+}
+
+void GraphChart::Add(QXYSeries* series, bool inLegend) {
+    chart_->addSeries(series);
+    series->attachAxis(timeAxis_);
+    series->attachAxis(valueAxis_);
+    if (!inLegend)
+        HideFromLegend(chart_, series);
 }
 
 void GraphChart::ShowTimeLabels(bool show) {

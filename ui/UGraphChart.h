@@ -25,6 +25,7 @@
 class QCategoryAxis;
 class QLineSeries;
 class QScatterSeries;
+class QXYSeries;
 
 namespace velomat {
 
@@ -96,8 +97,8 @@ protected:
 
 private:
     void BuildAxes();
-    void BuildCurves();
-    void BuildMarks();
+    void BuildSeries();
+    void Add(QXYSeries* series, bool inLegend);
     void UpdateMargins();
     void Reduce();
     void FitValueAxis(ValueRange visible);
