@@ -51,6 +51,7 @@ GraphTable MakeGraphTable(BatchTable table) {
         }
     }
     table.rows.resize(kept);
+    // A graph window keeps its table while it is open: not a row more than it needs.
     table.rows.shrink_to_fit();
     table.runStarts = std::move(starts);
     graph.table = std::move(table);

@@ -14,7 +14,8 @@ class ResultArea;
 /// a line leaves that line out), every line otherwise. Queued lines are flushed first.
 std::string AreaTableText(ResultArea& area);
 
-/// The batch table of AreaTableText(area).
+/// The batch table of AreaTableText(area), read line by line from the area's document
+/// (without a copy of its whole text).
 BatchTable ReadAreaTable(ResultArea& area);
 
 /// Whether AreaTableText(area) holds a batch line; stops at the first one.
