@@ -156,6 +156,7 @@ settings_written() { entry_has "$1" "[Setting]" && entry_has "$1" "bChinese=1"; 
 check "install into a path with a space and Chinese characters" install_once
 check "program installed" test -x "$prefix/velomat"
 check "uninstaller installed" test -x "$prefix/uninstall.sh"
+check "licence beside the program" cmp -s "$root/LICENSE" "$prefix/LICENSE"
 check "manifest written" test -f "$prefix/install-manifest.txt"
 if [ $has_chm = yes ]; then
     check "help file beside the program" test -f "$prefix/Velomat.chm"
@@ -233,9 +234,10 @@ if [ -n "$archive" ]; then
     tar -xzf "$archive" -C "$unpacked"
     folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     contents=$(cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
-    wanted="./velomat "
-    if [ $has_chm = yes ]; then wanted="./Velomat.chm ./velomat "; fi
-    check "archive holds the program and its help file: $contents" test "$contents" = "$wanted"
+    wanted="./LICENSE ./velomat "
+    if [ $has_chm = yes ]; then wanted="./LICENSE ./Velomat.chm ./velomat "; fi
+    check "archive holds the program, its help file and licence: $contents" \
+        test "$contents" = "$wanted"
     check "unpacked program runs and ends normally" \
         run_until_closed "$folder/velomat" "$folder/velomat.ini" "$folder/velomat"
     check "settings written beside the unpacked program" settings_written "$folder/velomat.ini"
