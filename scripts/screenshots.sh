@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the main window, one per tab page, on a virtual X display
-# (Xvfb), into docs/screenshots/. Builds the screenshot tool first if needed.
+# Takes the README's pictures, the main window with each tab page, the result area's context
+# menu and the graph window, on a virtual X display (Xvfb), into docs/screenshots/. Builds the
+# screenshot tool first if needed.
 #   scripts/screenshots.sh [build-dir]     (default: build-screenshots/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
