@@ -52,7 +52,6 @@ TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWid
     BuildLayout();
     ChartVt->ApplyPalette(palette());
     ChartSt->ApplyPalette(palette());
-    SetDetail(devicePixelRatioF());
     ShowTime(full_);
     LblStatus->setText(StatusText());
 }
@@ -189,7 +188,7 @@ void TFrmGraph::WriteFile(const QString& path, GraphFileType type) {
     SetDetail(GraphFileDetail(type, screen));
     ShowTime(time_);
     const auto back = qScopeGuard([&] {
-        SetDetail(screen);
+        SetDetail(0);
         ShowTime(time_);
     });
     WriteGraphFile(path, type, Charts->size(), screen, Charts->palette().color(QPalette::Base),
@@ -202,6 +201,14 @@ void TFrmGraph::changeEvent(QEvent* event) {
         ChartVt->ApplyPalette(palette());
         ChartSt->ApplyPalette(palette());
     }
+}
+
+bool TFrmGraph::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // On a screen of another pixel ratio the curves are reduced for its pixels.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        Guarded([this] { ShowTime(time_); });
+    return done;
 }
 
 void TFrmGraph::AlignPlots() {

@@ -68,11 +68,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildLayout();
     void ConnectChart(GraphChart* chart);
     void ShowTime(ValueRange time);
+    /// 0: the screen's pixel ratio.
     void SetDetail(double detail);
     void AlignPlots();
     QString StatusText() const;

@@ -85,13 +85,14 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series) {
 
 GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow::*field,
                        QWidget* parent)
-    : QChartView(parent), data_(data), field_(field), chart_(new QChart) {
+    // The chart given to the view's constructor: a view made without one makes a chart of its
+    // own, which setChart() would then leave to nobody.
+    : QChartView(new QChart, parent), data_(data), field_(field), chart_(chart()) {
     chart_->setBackgroundRoundness(0);
     chart_->layout()->setContentsMargins(0, 0, 0, 0);
     UpdateMargins();
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->legend()->hide();
-    setChart(chart_);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
@@ -248,7 +249,8 @@ void GraphChart::SetTimeRange(double lo, double hi) {
 
 void GraphChart::Reduce() {
     const qreal width = plotArea_.width() > 0 ? plotArea_.width() : kGuessedPlotWidth;
-    const int columns = std::max(1, static_cast<int>(std::ceil(width * detail_)));
+    const qreal detail = detail_ > 0 ? detail_ : devicePixelRatioF();
+    const int columns = std::max(1, static_cast<int>(std::ceil(width * detail)));
     ValueRange visible;
     ValueRange drawn; // what is drawn when no row lies inside the time range
     for (std::size_t run = 0; run < curves_.size(); ++run) {

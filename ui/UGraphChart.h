@@ -39,8 +39,9 @@ public:
 
     /// Shows T from lo to hi (lo < hi).
     void SetTimeRange(double lo, double hi);
-    /// Device pixels per logical pixel the curves are reduced for: the screen's ratio, or that
-    /// of a picture being written. Takes effect at the next SetTimeRange or resize.
+    /// Device pixels per logical pixel the curves are reduced for: 0 (at first) for the
+    /// screen's ratio, or that of a picture being written. Takes effect at the next
+    /// SetTimeRange or resize.
     void SetDetail(qreal ratio) { detail_ = ratio; }
     /// Whether the time axis shows its tick labels and title (the lower chart) or only its
     /// grid (the upper one, which shares the lower one's time axis).
@@ -121,7 +122,7 @@ private:
     ValueRange timeRange_{0, 1};
     ValueRange valueRange_{0, 1};
     QRectF plotArea_;
-    qreal detail_ = 1;
+    qreal detail_ = 0;
     qreal extraLeft_ = 0;
     qreal extraRight_ = 0;
     bool timeLabels_ = true;

@@ -269,6 +269,18 @@ TEST_P(GraphOfBadTable, DrawsWhatCanBeDrawnOnSaneAxes) {
 INSTANTIATE_TEST_SUITE_P(Tables, GraphOfBadTable, ::testing::ValuesIn(kBadTables),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GraphWindow, OfManyRunsTheFirstTwelveAreDrawnAndTheStatusLineSaysSo) {
+    // 13 runs of one row each: every row number 0 starts a run.
+    SetArea(BatchText(13, [](int i) { return BatchRow{0, double(i), 1, double(i)}; }));
+    TFrmGraph* graph = OpenGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->ChartVt->CurveCount(), 12);
+    EXPECT_EQ(graph->ChartVt->CurveName(11), QStringLiteral("Run 12"));
+    EXPECT_EQ(graph->LblStatus->text(),
+              QStringLiteral("12 行，12 段（共 13 段，只画前 12 段） / 12 rows, 12 runs (the first "
+                             "12 of 13)"));
+}
+
 /// 20,001 rows of V0 10, A -1 over T 0 .. 20 in steps of 0.001: Vt = 10 - T turns at T 10.
 QString LongRun() {
     return BatchText(20001, [](int i) {
