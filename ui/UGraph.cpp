@@ -30,6 +30,13 @@ constexpr long double kLeastShare = 1e-6L;
 /// no longer tell apart.
 constexpr long double kLeastRelative = 1e-12L;
 
+using Wide = long double;
+
+/// `value` brought into [lo, hi]; lo when rounding has put hi below it.
+Wide Within(Wide value, Wide lo, Wide hi) {
+    return std::max(lo, std::min(value, hi));
+}
+
 QString Count(std::size_t n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
@@ -136,25 +143,21 @@ void TFrmGraph::SetDetail(double detail) {
 
 void TFrmGraph::ZoomTime(double factor, double anchor) {
     // Extended precision: the span of two doubles may exceed the largest double.
-    using Wide = long double;
     const Wide lo = time_.lo;
     const Wide hi = time_.hi;
     const Wide fullSpan = Wide(full_.hi) - Wide(full_.lo);
     const Wide size = std::max(std::fabs(Wide(full_.lo)), std::fabs(Wide(full_.hi)));
     const Wide least = std::max(fullSpan * kLeastShare, size * kLeastRelative);
-    const Wide span = std::clamp((hi - lo) * Wide(factor), least, fullSpan);
-    const Wide share = (std::clamp(Wide(anchor), lo, hi) - lo) / (hi - lo);
-    Wide newLo = Wide(anchor) - share * span;
-    newLo = std::clamp(newLo, Wide(full_.lo), Wide(full_.hi) - span);
-    const double newHi = std::min(static_cast<double>(newLo + span), full_.hi);
-    ShowTime({static_cast<double>(newLo), newHi});
+    const Wide span = std::min(std::max((hi - lo) * Wide(factor), least), fullSpan);
+    const Wide at = Within(Wide(anchor), lo, hi);
+    const Wide from = Within(at - (at - lo) / (hi - lo) * span, Wide(full_.lo), full_.hi - span);
+    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
 }
 
 void TFrmGraph::PanTime(double delta) {
-    using Wide = long double;
     const Wide span = Wide(time_.hi) - Wide(time_.lo);
-    const Wide lo = std::clamp(Wide(time_.lo) + Wide(delta), Wide(full_.lo), Wide(full_.hi) - span);
-    ShowTime({static_cast<double>(lo), std::min(static_cast<double>(lo + span), full_.hi)});
+    const Wide from = Within(Wide(time_.lo) + Wide(delta), Wide(full_.lo), full_.hi - span);
+    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
 }
 
 void TFrmGraph::BtnResetClick() {
