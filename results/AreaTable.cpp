@@ -87,7 +87,12 @@ std::string AreaTableText(ResultArea& area) {
     return BlocksText(first, last).toStdString();
 }
 
-BatchTable ReadAreaTable(ResultArea& area) {
+BatchTable ReadAreaTable(ResultArea& area, long long wholeTextLimit) {
+    area.Flush();
+    const auto [first, last] = TableBlocks(area.Widget());
+    const long long characters = last.position() + last.length() - first.position();
+    if (characters <= wholeTextLimit)
+        return ReadBatchTable(AreaTableText(area));
     BatchTableBuilder builder;
     ForEachTableLine(area, [&builder](std::string_view line) {
         builder.Add(line);

@@ -1,4 +1,5 @@
-// The area's batch table, read block by block, against the table of the area's plain text.
+// The area's batch table, read through a copy of its text and block by block: the same table as
+// that of the area's plain text either way.
 
 #include "ResultAreaFixture.h"
 #include "results/AreaTable.h"
@@ -18,6 +19,11 @@ std::vector<std::int32_t> Ids(const BatchTable& table) {
     return ids;
 }
 
+/// The table read block by block, whatever the area's size.
+BatchTable ByBlocks(ResultArea& area) {
+    return ReadAreaTable(area, 0);
+}
+
 TEST_F(AreaTable, IsTheTableOfThePlainText) {
     // A line separator inside a block (Shift+Enter) breaks the line as the plain text does; a
     // no-break space makes a line that is no batch line.
@@ -27,13 +33,14 @@ TEST_F(AreaTable, IsTheTableOfThePlainText) {
                                       "\n"
                                       "ID:0,T=0,Vt=2,St=0\n"));
     ASSERT_TRUE(memo_.document()->findBlockByNumber(1).text().contains(QChar::LineSeparator));
-    const BatchTable table = ReadAreaTable(area_);
     const BatchTable plain = ReadBatchTable(AreaTableText(area_));
-    EXPECT_EQ(Ids(table), (std::vector<std::int32_t>{0, 1, 0}));
-    EXPECT_EQ(Ids(table), Ids(plain));
-    EXPECT_EQ(table.runStarts, plain.runStarts);
-    EXPECT_EQ(table.skippedLines, 2u);
-    EXPECT_EQ(table.skippedLines, plain.skippedLines);
+    EXPECT_EQ(Ids(plain), (std::vector<std::int32_t>{0, 1, 0}));
+    EXPECT_EQ(plain.skippedLines, 2u);
+    for (const BatchTable& table : {ReadAreaTable(area_), ByBlocks(area_)}) {
+        EXPECT_EQ(Ids(table), Ids(plain));
+        EXPECT_EQ(table.runStarts, plain.runStarts);
+        EXPECT_EQ(table.skippedLines, plain.skippedLines);
+    }
     EXPECT_TRUE(AreaHasBatchLine(area_));
 }
 
@@ -45,15 +52,18 @@ TEST_F(AreaTable, ASelectionGivesTheLinesItTouches) {
     cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);    // back into row 2
     memo_.setTextCursor(cursor);
     EXPECT_EQ(Ids(ReadAreaTable(area_)), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Ids(ByBlocks(area_)), (std::vector<std::int32_t>{1, 2}));
     cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor); // the start of "notes"
     memo_.setTextCursor(cursor);
     EXPECT_EQ(ReadAreaTable(area_).skippedLines, 0u) << "a line the selection only reaches";
+    EXPECT_EQ(ByBlocks(area_).skippedLines, 0u);
 }
 
 TEST_F(AreaTable, WithoutBatchLines) {
     memo_.setPlainText(QStringLiteral("notes\nID:1,T=1,Vt=2"));
     EXPECT_FALSE(AreaHasBatchLine(area_));
     EXPECT_TRUE(ReadAreaTable(area_).rows.empty());
+    EXPECT_TRUE(ByBlocks(area_).rows.empty());
 }
 
 } // namespace
