@@ -1,17 +1,23 @@
-// Takes the pictures of the README: the main window as it opens, once with each tab page in
-// front, the result area's context menu after a sample run, and the graph window of that run,
-// saved as PNG files into the folder given as argument. With --dark the windows get a dark
-// palette, to look at how they read on a dark desktop.
-//   velomat_screenshots <folder> [--dark]
+// Takes the pictures of the README, saved as PNG files into the folder given: the main window
+// as it opens, once with each tab page in front, the result area's context menu after a sample
+// run, the graph window of a sample run, then the Solve All window with the solutions of a
+// worked example, once in each interface language. With a suffix (for a second run at another
+// scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the batch page, the graph window and the
+// Solve All pictures are taken, their names ending in the suffix. With --dark the windows get
+// a dark palette, to look at how they read on a dark desktop.
+//   velomat_screenshots <folder> [suffix] [--dark]
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraph.h"
 #include "ui/UMain.h"
+#include "ui/USolve.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
@@ -48,14 +54,19 @@ bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
     return picture.save(path, "PNG");
 }
 
-/// The graph window that the area's "Graph…" item opens on the run's table.
+/// The graph window that the area's "Graph…" item opens after a run of the sample values.
 bool ShootGraph(velomat::TFrmMain& window, const QString& path) {
+    window.BitBtnSample->click();
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    window.BtnComputeResult->click();
     window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
     auto* graph = window.findChild<velomat::TFrmGraph*>();
     if (graph == nullptr || !QTest::qWaitForWindowExposed(graph))
         return false;
     QTest::qWait(300);
-    return graph->grab().save(path, "PNG");
+    const bool saved = graph->grab().save(path, "PNG");
+    delete graph;
+    return saved;
 }
 
 /// A dark palette like a dark desktop theme's.
@@ -75,12 +86,47 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// Thrown up at 12 m/s from 5 m above the ground: when does it land? Two solutions, one of
+// them before the start.
+bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    window.PageControl1->setCurrentWidget(window.TabSheet1);
+    const std::pair<QLineEdit*, const char*> texts[] = {
+        {window.EditS0, "5"}, {window.EditV0, "12"}, {window.EditA, "-9.8"},
+        {window.EditT, "0"},  {window.EditVt, "0"},  {window.EditSt, "0"}};
+    for (const auto& [box, text] : texts)
+        box->setText(QString::fromLatin1(text));
+    velomat::TFrmSolve solve(&window);
+    solve.Load(
+        {window.EditS0, window.EditV0, window.EditA, window.EditT, window.EditVt, window.EditSt},
+        language);
+    for (QCheckBox* known : {solve.ChkKnownV0, solve.ChkKnownA, solve.ChkKnownS})
+        known->setChecked(true);
+    solve.show();
+    if (!QTest::qWaitForWindowExposed(&solve))
+        return false;
+    solve.BtnSolveClick();
+    QTest::qWait(200);
+    const bool saved = solve.grab().save(path, "PNG");
+    solve.hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool dark = argc == 3 && QByteArray(argv[2]) == "--dark";
-    if (argc != 2 && !dark) {
-        std::fprintf(stderr, "usage: velomat_screenshots <folder> [--dark]\n");
+    bool dark = false;
+    bool usage = argc < 2;
+    QString suffix;
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--dark")
+            dark = true;
+        else if (suffix.isEmpty())
+            suffix = QString::fromLocal8Bit(argv[i]);
+        else
+            usage = true; // one suffix at most
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: velomat_screenshots <folder> [suffix] [--dark]\n");
         return 2;
     }
     velomat::SetFloatEnvironment();
@@ -101,10 +147,19 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    const bool ok =
-        Shoot(window, window.TabSheet1, folder.filePath(QStringLiteral("single-page.png"))) &&
-        Shoot(window, window.TabSheet2, folder.filePath(QStringLiteral("batch-page.png"))) &&
-        ShootMemoMenu(window, folder.filePath(QStringLiteral("memo-context-menu.png"))) &&
-        ShootGraph(window, folder.filePath(QStringLiteral("graph-window.png")));
+    const auto file = [&](const char* name) {
+        return folder.filePath(QString::fromLatin1(name) + suffix + QStringLiteral(".png"));
+    };
+    bool ok = true;
+    if (suffix.isEmpty()) {
+        ok = Shoot(window, window.TabSheet1, file("single-page")) &&
+             Shoot(window, window.TabSheet2, file("batch-page")) &&
+             ShootMemoMenu(window, file("memo-context-menu"));
+    } else {
+        ok = Shoot(window, window.TabSheet2, file("batch-page")); // the glyphs at that scale
+    }
+    ok = ok && ShootGraph(window, file("graph-window")) &&
+         ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
+         ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
     return ok ? 0 : 1;
 }

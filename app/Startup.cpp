@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/ErrorBox.h"
+#include "app/ProcessSignals.h"
+#include "app/QtTranslations.h"
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "ui/Forms.h"
@@ -58,6 +60,7 @@ int RunWindows() {
 
 int RunProgram(int argc, char** argv) {
     SetFloatEnvironment();
+    IgnoreFileSizeSignal();
     // Only the program name goes to the application, which would otherwise act on options
     // such as -platform or -style.
     static char fallbackName[] = "velomat";
@@ -66,6 +69,7 @@ int RunProgram(int argc, char** argv) {
     char* appArgv[] = {name, nullptr};
     try {
         VelomatApplication application(appArgc, appArgv);
+        const QtTranslations qtTexts(QLocale::system());
         RunWindows();
     } catch (...) {
         // Without an application there is nobody to tell; the exit code stays 0 regardless.

@@ -6,6 +6,7 @@
 #   cmake --install <build> --prefix ~/.local/opt/velomat
 #
 #   <prefix>/velomat               the program
+#   <prefix>/velomat-cli           the command-line program
 #   <prefix>/Velomat.chm           the help file (when chmcmd was there to build it)
 #   <prefix>/LICENSE               the GNU GPL version 3, the program's licence
 #   <prefix>/uninstall.sh          removes all that the install put anywhere, except velomat.ini
@@ -13,9 +14,12 @@
 #
 # and registers the program with the desktop under the user's data folder: the menu entry
 # applications/<id>.desktop, the description metainfo/<id>.metainfo.xml and the icon
-# icons/hicolor/<n>x<n>/apps/velomat.png. The data folder is found when installing: the
-# environment variable VELOMAT_XDG_DATA_HOME, else the cache variable of the same name, else
-# $XDG_DATA_HOME, else ~/.local/share.
+# icons/hicolor/<n>x<n>/apps/velomat.png, and the manual page man/man1/velomat-cli.1 (when
+# help2man was there to write it). The data folder is found when installing: the environment
+# variable VELOMAT_XDG_DATA_HOME, else the cache variable of the same name, else
+# $XDG_DATA_HOME, else ~/.local/share. The user's program folder gets a symbolic link
+# velomat-cli to the command-line program; it is found the same way: VELOMAT_BIN_HOME (the
+# environment, then the cache), else ~/.local/bin.
 #
 # Install components: "program" holds the folder's program, help file and licence, and is all
 # that the portable archive (cpack, TGZ) carries; "desktop" is the registration and the
@@ -27,6 +31,8 @@ set(VELOMAT_APP_ID "io.github.velomat.velomat")
 set(VELOMAT_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(VELOMAT_XDG_DATA_HOME "" CACHE PATH
     "Data folder for the menu entry and icons when installing (empty: $XDG_DATA_HOME or ~/.local/share)")
+set(VELOMAT_BIN_HOME "" CACHE PATH
+    "Folder for the link to velomat-cli when installing (empty: ~/.local/bin)")
 
 # The icon theme's sizes, drawn at build time from the program's 32 x 32 icon.
 file(GLOB velomat_icon_source CONFIGURE_DEPENDS
@@ -66,7 +72,7 @@ install(CODE [==[
     get_filename_component(folder "${folder}" DIRECTORY)
   endwhile()
   ]==] COMPONENT desktop)
-install(TARGETS velomat RUNTIME DESTINATION . COMPONENT program)
+install(TARGETS velomat velomat-cli RUNTIME DESTINATION . COMPONENT program)
 if(VELOMAT_HELP_FILE)
   install(FILES ${VELOMAT_HELP_FILE} DESTINATION . COMPONENT program)
 endif()
@@ -81,11 +87,14 @@ install(CODE "set(VELOMAT_APP_ID [==[${VELOMAT_APP_ID}]==])
   set(VELOMAT_DESKTOP_TEMPLATE [==[${PROJECT_SOURCE_DIR}/packaging/velomat.desktop.in]==])
   set(VELOMAT_METAINFO [==[${PROJECT_SOURCE_DIR}/packaging/velomat.metainfo.xml]==])
   set(VELOMAT_DATA_HOME_SETTING [==[${VELOMAT_XDG_DATA_HOME}]==])
+  set(VELOMAT_BIN_HOME_SETTING [==[${VELOMAT_BIN_HOME}]==])
+  set(VELOMAT_CLI_MAN_PAGE [==[${VELOMAT_CLI_MAN_PAGE}]==])
   set(VELOMAT_STAGING_DIR [==[${CMAKE_BINARY_DIR}/velomat-install]==])"
   COMPONENT desktop)
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallDesktop.cmake COMPONENT desktop)
 
-# The portable archive: the program's folder alone, unpacked as velomat-<version>/.
+# The portable archive: the program's folder alone (the two programs and the help file),
+# unpacked as velomat-<version>/.
 set(CPACK_PACKAGE_NAME velomat)
 set(CPACK_PACKAGE_VENDOR "Velomat")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")

@@ -4,7 +4,8 @@
 # VELOMAT_* variables it reads.
 #
 # The manifest <prefix>/install-manifest.txt has one entry a line: "F <path>" for a file the
-# install wrote, "D <path>" for a folder it created. Installing again
+# install wrote, "D <path>" for a folder it created, "L <path>" for the link to velomat-cli
+# (removed only while it still leads to this copy's program). Installing again
 # keeps the entries of the earlier manifest, so folders created by the first install are still
 # removed and a file that a newer install no longer writes is not left behind.
 
@@ -57,29 +58,58 @@ function(velomat_note_new_folders path created)
   set(${created} ${${created}} ${missing} PARENT_SCOPE)
 endfunction()
 
-# The data folder: environment, then cache setting, then $XDG_DATA_HOME, then ~/.local/share.
-if(DEFINED ENV{VELOMAT_XDG_DATA_HOME} AND NOT "$ENV{VELOMAT_XDG_DATA_HOME}" STREQUAL "")
-  set(data_home "$ENV{VELOMAT_XDG_DATA_HOME}")
-elseif(NOT VELOMAT_DATA_HOME_SETTING STREQUAL "")
-  set(data_home "${VELOMAT_DATA_HOME_SETTING}")
-elseif(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
-  set(data_home "$ENV{XDG_DATA_HOME}")
-elseif(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
-  set(data_home "$ENV{HOME}/.local/share")
-else()
-  velomat_fail("no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
+# <out> := the environment variable <variable> when set, else the cache <setting> when not
+# empty, else <fallback>; without trailing slashes. With all three empty the install fails
+# with <failure>.
+function(velomat_folder out variable setting fallback failure)
+  if(DEFINED ENV{${variable}} AND NOT "$ENV{${variable}}" STREQUAL "")
+    set(folder "$ENV{${variable}}")
+  elseif(NOT setting STREQUAL "")
+    set(folder "${setting}")
+  elseif(NOT fallback STREQUAL "")
+    set(folder "${fallback}")
+  else()
+    velomat_fail("${failure}")
+  endif()
+  string(REGEX REPLACE "(.)/+$" "\\1" folder "${folder}")
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+set(home "")
+if(DEFINED ENV{HOME} AND IS_ABSOLUTE "$ENV{HOME}")
+  set(home "$ENV{HOME}")
 endif()
-string(REGEX REPLACE "(.)/+$" "\\1" data_home "${data_home}")
+# The data folder: environment, then cache setting, then $XDG_DATA_HOME, then ~/.local/share.
+set(data_fallback "")
+if(DEFINED ENV{XDG_DATA_HOME} AND IS_ABSOLUTE "$ENV{XDG_DATA_HOME}")
+  set(data_fallback "$ENV{XDG_DATA_HOME}")
+elseif(home)
+  set(data_fallback "${home}/.local/share")
+endif()
+velomat_folder(data_home VELOMAT_XDG_DATA_HOME "${VELOMAT_DATA_HOME_SETTING}" "${data_fallback}"
+               "no data folder: set XDG_DATA_HOME or VELOMAT_XDG_DATA_HOME")
+# The folder of the link to velomat-cli: environment, then cache setting, then ~/.local/bin.
+set(bin_fallback "")
+if(home)
+  set(bin_fallback "${home}/.local/bin")
+endif()
+velomat_folder(bin_home VELOMAT_BIN_HOME "${VELOMAT_BIN_HOME_SETTING}" "${bin_fallback}"
+               "no folder for the link to velomat-cli: set HOME or VELOMAT_BIN_HOME")
+
 # A relative prefix is taken from the folder the install runs in, as the files above were.
 get_filename_component(prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 velomat_check_path("install prefix" "${prefix}")
 velomat_check_path("data folder" "${data_home}")
+velomat_check_path("link folder" "${bin_home}")
 
 set(program "${prefix}/velomat")
 set(manifest "${prefix}/install-manifest.txt")
 set(desktop_dir "${data_home}/applications")
 set(metainfo_dir "${data_home}/metainfo")
 set(desktop_file "${desktop_dir}/${VELOMAT_APP_ID}.desktop")
+set(man_dir "${data_home}/man/man1")
+set(cli_program "${prefix}/velomat-cli")
+set(cli_link "${bin_home}/velomat-cli")
 
 set(created_folders ${VELOMAT_NEW_PREFIX_FOLDERS})
 velomat_note_new_folders("${desktop_dir}" created_folders)
@@ -89,6 +119,10 @@ if(VELOMAT_HAS_ICONS)
     velomat_note_new_folders("${data_home}/icons/hicolor/${size}x${size}/apps" created_folders)
   endforeach()
 endif()
+if(VELOMAT_CLI_MAN_PAGE)
+  velomat_note_new_folders("${man_dir}" created_folders)
+endif()
+velomat_note_new_folders("${bin_home}" created_folders)
 
 # The menu entry, written for this very prefix.
 velomat_exec_value("${program}" VELOMAT_EXEC)
@@ -107,11 +141,33 @@ if(VELOMAT_HAS_ICONS)
   endforeach()
 endif()
 
+if(VELOMAT_CLI_MAN_PAGE)
+  file(INSTALL DESTINATION "${man_dir}" TYPE FILE FILES "${VELOMAT_CLI_MAN_PAGE}")
+endif()
+
+# The link that puts velomat-cli on the user's PATH. A link there already (an earlier install,
+# perhaps of another copy) now leads here; anything else in its place is left alone.
+set(link_entries "")
+if(IS_SYMLINK "$ENV{DESTDIR}${cli_link}" OR NOT EXISTS "$ENV{DESTDIR}${cli_link}")
+  file(MAKE_DIRECTORY "$ENV{DESTDIR}${bin_home}")
+  file(CREATE_LINK "${cli_program}" "$ENV{DESTDIR}${cli_link}" SYMBOLIC RESULT link_result)
+  if(link_result EQUAL 0)
+    list(APPEND link_entries "L ${cli_link}")
+    message(STATUS "Installing: ${cli_link} -> ${cli_program}")
+  else()
+    message(WARNING "Velomat install: no link ${cli_link}: ${link_result}")
+  endif()
+else()
+  message(WARNING "Velomat install: ${cli_link} exists and is no link, so it was left alone; "
+                  "velomat-cli is ${cli_program}")
+endif()
+
 # The manifest: this install's files and folders, merged with those of an earlier install.
 set(entries "")
 foreach(folder ${created_folders})
   list(APPEND entries "D ${folder}")
 endforeach()
+list(APPEND entries ${link_entries})
 foreach(file ${CMAKE_INSTALL_MANIFEST_FILES})
   if(NOT "$ENV{DESTDIR}" STREQUAL "")
     string(FIND "${file}" "$ENV{DESTDIR}" at)
@@ -128,7 +184,7 @@ if(EXISTS "$ENV{DESTDIR}${manifest}")
   file(STRINGS "$ENV{DESTDIR}${manifest}" earlier ENCODING UTF-8)
   set(earlier_folders ${earlier})
   list(FILTER earlier_folders INCLUDE REGEX "^D ")
-  list(FILTER earlier INCLUDE REGEX "^F ")
+  list(FILTER earlier INCLUDE REGEX "^[FL] ")
   set(entries ${earlier_folders} ${entries} ${earlier})
 endif()
 list(REMOVE_DUPLICATES entries)
@@ -138,4 +194,16 @@ file(WRITE "$ENV{DESTDIR}${manifest}" "${text}\n")
 message(STATUS "Installing: ${manifest}")
 
 message(STATUS "Velomat is in ${prefix}; menu entry ${desktop_file}")
+set(on_path FALSE)
+string(REPLACE ":" ";" path_folders "$ENV{PATH}")
+foreach(folder ${path_folders})
+  string(REGEX REPLACE "(.)/+$" "\\1" folder "${folder}")
+  if(folder STREQUAL bin_home)
+    set(on_path TRUE)
+  endif()
+endforeach()
+if(NOT on_path)
+  message(STATUS "To run velomat-cli by its name, add ${bin_home} to PATH, for example with "
+                 "the line  export PATH=\"${bin_home}:$PATH\"  in ~/.profile")
+endif()
 message(STATUS "To remove it: \"${prefix}/uninstall.sh\"")

@@ -21,4 +21,8 @@ void ThrowStoreFault(Ext value) {
     throw OverflowError();
 }
 
+void ThrowSqrtFault() {
+    throw InvalidOpError();
+}
+
 } // namespace velomat::detail

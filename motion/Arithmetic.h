@@ -15,11 +15,13 @@
 // (the exception is thrown before anything is assigned):
 //   Div(x, 0) with x != 0  -> ZeroDivideError  "Floating point division by zero"
 //   Div(0, 0)              -> InvalidOpError   "Invalid floating point operation"
+//   Sqrt(x) with x < 0     -> InvalidOpError   "Invalid floating point operation"
 //   Store(v), v rounds beyond the largest double -> OverflowError "Floating point overflow"
 // Underflow and inexact results pass silently: Store gives a subnormal number or zero.
 // With finite doubles as operands no other fault can arise: an extended intermediate of these
 // formulas stays far inside the extended range (at most about 2^3072).
 
+#include <cmath>
 #include <limits>
 
 namespace velomat {
@@ -33,6 +35,7 @@ static_assert(std::numeric_limits<Ext>::max_exponent == 16384,
 namespace detail {
 [[noreturn]] void ThrowDivisionFault(Ext dividend);
 [[noreturn]] void ThrowStoreFault(Ext value);
+[[noreturn]] void ThrowSqrtFault();
 
 /// The midpoint between the largest double, (2^53 - 1) * 2^971, and 2^1024. Rounding to
 /// nearest with ties to even takes this value and everything above it to infinity.
@@ -59,6 +62,16 @@ inline Ext Div(Ext a, Ext b) {
         detail::ThrowDivisionFault(a);
     }
     return a / b;
+}
+
+/// The square root of x, rounded once to extended (x87 computes it exactly rounded under the
+/// 64-bit precision setting); Sqrt(-0) is -0. Throws InvalidOpError when x is negative.
+/// Example: Sqrt(2) is 0x1.6a09e667f3bcc908p0 (the double square root of 2 is 0x1.6a09e667f3bcdp0).
+inline Ext Sqrt(Ext x) {
+    if (x < 0) [[unlikely]] {
+        detail::ThrowSqrtFault();
+    }
+    return std::sqrt(x);
 }
 
 /// Rounds to double (to nearest, ties to even; below the double range to a subnormal or zero

@@ -15,6 +15,25 @@ namespace {
 constexpr Ext kHalf = Widen(0.5);
 constexpr Ext kCountLimit = 2147483648.0L; // 2^31
 
+// The three steps of a row, shared by ComputeRow and ComputeBatchRow so that the rows of both
+// are the same. Each result is rounded to double where the row stores it.
+
+/// t := (i * DeltaT) + T1. Every int32 is a double, so the row number widens exactly.
+double RowTime(const MotionRecord& r, std::int32_t i) {
+    return Store(Add(Mul(Widen(i), Widen(r.DeltaT)), Widen(r.T1)));
+}
+
+/// Vt := (A*t) + V0
+double RowVelocity(const MotionRecord& r, double t) {
+    return Store(Add(Mul(Widen(r.A), Widen(t)), Widen(r.V0)));
+}
+
+/// St := ((V0*t) + S0) + (((A*t)*t)*0.5)
+double RowPosition(const MotionRecord& r, double t) {
+    const Ext a = Widen(r.A), v0 = Widen(r.V0), et = Widen(t);
+    return Store(Add(Add(Mul(v0, et), Widen(r.S0)), Mul(Mul(Mul(a, et), et), kHalf)));
+}
+
 template <std::size_t N> char* Put(char* out, const char (&text)[N]) {
     std::memcpy(out, text, N - 1);
     return out + (N - 1);
@@ -55,13 +74,17 @@ bool ComputeRow(const MotionRecord& r, BatchState& b, std::int32_t i) {
     if (!b.VtSeries.Holds(row) || !b.TSeries.Holds(row) || !b.StSeries.Holds(row)) {
         return false;
     }
-    // Every int32 is a double, so the row number widens exactly.
-    const double t = Store(Add(Mul(Widen(i), Widen(r.DeltaT)), Widen(r.T1)));
-    const Ext a = Widen(r.A), v0 = Widen(r.V0), et = Widen(t);
-    b.VtSeries[row] = Store(Add(Mul(a, et), v0));
+    const double t = RowTime(r, i);
+    b.VtSeries[row] = RowVelocity(r, t);
     b.TSeries[row] = t;
-    b.StSeries[row] = Store(Add(Add(Mul(v0, et), Widen(r.S0)), Mul(Mul(Mul(a, et), et), kHalf)));
+    b.StSeries[row] = RowPosition(r, t);
     return true;
+}
+
+BatchRow ComputeBatchRow(const MotionRecord& r, std::int32_t i) {
+    const double t = RowTime(r, i);
+    const double vt = RowVelocity(r, t);
+    return {i, t, vt, RowPosition(r, t)};
 }
 
 void AppendBatchLine(std::string& out, std::int32_t i, double t, double vt, double st) {

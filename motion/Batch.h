@@ -5,6 +5,7 @@
 // processes window messages), so these functions take the record and state by reference
 // and keep no copies.
 
+#include "motion/BatchRow.h"
 #include "motion/BatchState.h"
 #include "motion/Errors.h"
 #include "motion/MotionRecord.h"
@@ -47,6 +48,15 @@ void RecreateSeries(BatchState& b, std::int32_t n);
 /// absent or too short for row i; this keeps a run safe from handlers that release or replace
 /// the series while it processes window messages. StepCount is not consulted.
 bool ComputeRow(const MotionRecord& r, BatchState& b, std::int32_t i);
+
+/// Row i computed without series, for runs that stream their rows instead of keeping them:
+/// the very values ComputeRow stores for row i, bit for bit. Both run the same three steps
+/// (time, velocity, position; Batch.cpp), and a row depends on nothing but the record and i:
+/// its time is formed afresh from the row number, never from the row before, and no earlier
+/// row is read. So a streamed run writes, through AppendBatchLine, exactly the lines of a run
+/// that keeps its series. Throws OverflowError when velocity or position exceeds the double
+/// range. Example: the sample record, row 1, gives {1, 0.01, 1.01, 1.01005}.
+BatchRow ComputeBatchRow(const MotionRecord& r, std::int32_t i);
 
 /// Appends the row's line "ID:<i>,T=<t>,Vt=<vt>,St=<st>" (no line break), the numbers in the
 /// program's number text (FormatNumber). Example: "ID:1,T=0.01,Vt=1.01,St=1.01005".

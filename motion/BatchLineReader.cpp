@@ -27,6 +27,43 @@ std::optional<std::int32_t> ReadRowId(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+/// Whether `text` is a number in plain notation as FormatNumber writes it for values from
+/// 0.0001 up to (not including) 1E15: "-" for a negative value, an integer part without
+/// leading zeros, a fraction without trailing zeros, 1 to 15 significant digits. Such a text
+/// needs no round trip: the double nearest it lies within a fraction of a unit of its 15th
+/// digit, so FormatNumber rounds that double back to the very same digits, and the value
+/// stays inside the plain range. Other texts (exponents, "0", "-0", more digits) are left
+/// to the round trip.
+bool IsPlainNumberText(std::string_view text) {
+    std::size_t i = text.empty() || text.front() != '-' ? 0 : 1;
+    const std::size_t intBegin = i;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    const std::size_t intDigits = i - intBegin;
+    if (intDigits == 0 || (intDigits > 1 && text[intBegin] == '0'))
+        return false;
+    const bool intZero = text[intBegin] == '0';
+    std::size_t significant = intZero ? 0 : intDigits;
+    if (i == text.size())
+        return !intZero && significant <= 15;
+    if (text[i] != DecimalSeparator())
+        return false;
+    ++i;
+    const std::size_t fracBegin = i;
+    std::size_t leadingZeros = 0;
+    while (i < text.size() && IsDigit(text[i])) {
+        if (significant == 0 && text[i] == '0')
+            ++leadingZeros;
+        else
+            ++significant;
+        ++i;
+    }
+    if (i != text.size() || i == fracBegin || text.back() == '0')
+        return false;
+    // With a zero integer part, at most three zeros may lead the fraction (0.0001 and up).
+    return significant >= 1 && significant <= 15 && (!intZero || leadingZeros <= 3);
+}
+
 /// A number exactly as FormatNumber writes it. The round trip through FormatNumber is what
 /// makes "exactly": ParseNumber alone would take "1.0", "+1" or " 1" as well.
 std::optional<double> ReadNumberText(std::string_view text) {
@@ -44,6 +81,8 @@ std::optional<double> ReadNumberText(std::string_view text) {
     const std::optional<double> value = TryParseNumber(text);
     if (!value)
         return std::nullopt;
+    if (IsPlainNumberText(text))
+        return *value;
     char written[kMaxNumberTextLength];
     const char* end = FormatNumberTo(written, *value);
     if (std::string_view(written, static_cast<std::size_t>(end - written)) != text)

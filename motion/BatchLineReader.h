@@ -11,19 +11,12 @@
 // Example: "ID:1,T=0.01,Vt=1.01,St=1.01005" gives {1, 0.01, 1.01, 1.01005}; with the decimal
 // separator ",", "ID:1,T=0,01,Vt=1,01,St=1,01005" gives the same row.
 
-#include <cstdint>
+#include "motion/BatchRow.h"
+
 #include <optional>
 #include <string_view>
 
 namespace velomat {
-
-/// One row of a batch table, each number the exact double behind its text.
-struct BatchRow {
-    std::int32_t id = 0;
-    double t = 0;
-    double vt = 0;
-    double st = 0;
-};
 
 /// The row a batch line holds, or nothing when `line` (UTF-8, no line break) is not one.
 /// Never throws.

@@ -1,11 +1,12 @@
 #!/bin/sh
 # Removes this installed copy of Velomat: every file that its install wrote, here and in the
-# desktop's data folder (menu entry, icons, description), and every folder that the install
-# created and that is empty afterwards. The settings file velomat.ini is kept, so a later
+# desktop's data folder (menu entry, icons, description, manual page), the link to velomat-cli
+# in the user's program folder, and every folder that the install created and that is empty
+# afterwards. The settings file velomat.ini is kept, so a later
 # install starts in the language chosen last; delete it by hand to remove every trace.
 #
-# The list comes from install-manifest.txt beside this script: lines "F <file>" and
-# "D <folder>".
+# The list comes from install-manifest.txt beside this script: lines "F <file>",
+# "D <folder>" and "L <link>".
 set -eu
 
 here=$(CDPATH= cd -- "$(dirname -- "$0")" && pwd)
@@ -19,8 +20,19 @@ fi
 # Both lists are read before anything is removed: the manifest and this script are on the
 # list themselves. Folders go deepest first.
 files=$(sed -n 's/^F //p' "$manifest")
+links=$(sed -n 's/^L //p' "$manifest")
 folders=$(sed -n 's/^D //p' "$manifest" | awk '{ print length($0) "\t" $0 }' | sort -rn |
     cut -f2-)
+
+# A link that a later install of another copy made lead there is that copy's: it stays.
+# Links go first, while the program they lead to is still there to compare with.
+printf '%s\n' "$links" | while IFS= read -r link; do
+    if [ -n "$link" ] && [ -L "$link" ] &&
+        { [ "$(readlink -- "$link")" = "$here/velomat-cli" ] || [ "$link" -ef "$here/velomat-cli" ]; }; then
+        rm -f -- "$link"
+        echo "Removed $link"
+    fi
+done
 
 printf '%s\n' "$files" | while IFS= read -r file; do
     case "$file" in

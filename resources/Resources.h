@@ -1,6 +1,8 @@
 #pragma once
 // Paths of the program's pictures in the Qt resources.
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace velomat::images {
@@ -17,5 +19,16 @@ inline QString SaveGlyph() {
 inline QString LoadGlyph() {
     return QStringLiteral(":/images/load.xpm");
 }
+
+/// The picture at `path` as an icon that stays crisp on high-density screens: the design
+/// itself for a device pixel ratio of 1, and the same design with every pixel drawn as a 2 x 2
+/// and a 3 x 3 square for ratios 2 and 3 (instead of the blurred enlargement Qt would make).
+/// A missing picture gives a null icon.
+QIcon CrispIcon(const QString& path);
+
+/// The picture at `path` for a screen of `devicePixelRatio`: the design enlarged pixel by
+/// pixel to the whole ratio at or above it (1 to 3), marked with that ratio so it takes the
+/// design's own logical size.
+QPixmap CrispPixmap(const QString& path, qreal devicePixelRatio);
 
 } // namespace velomat::images

@@ -14,11 +14,12 @@ constexpr Entry kKnown = 0x80000000u;
 
 Entry LookUp(char16_t unit) {
     // "GBK" is code page 936 as Windows defines it (0x80 is the euro sign). Without a
-    // converter for it every character is reported missing and readers see "?".
-    static QStringEncoder encoder("GBK");
+    // converter for it every character is reported missing and readers see "?". A new
+    // converter for every look-up (each character is looked up once): a converter that has
+    // met a character outside the code page keeps reporting errors, even after resetState().
+    QStringEncoder encoder("GBK");
     if (!encoder.isValid() || (unit >= 0xD800 && unit <= 0xDFFF))
         return kKnown;
-    encoder.resetState();
     const QChar ch(unit);
     const QByteArray bytes = encoder.encode(QStringView(&ch, 1));
     if (encoder.hasError() || bytes.isEmpty() || bytes.size() > 2)

@@ -4,6 +4,7 @@
 #include "results/PlainTextReader.h"
 #include "results/ResultErrors.h"
 #include "results/ResultFile.h"
+#include "results/ResultMemo.h"
 #include "results/RtfReader.h"
 
 #include <QTextBlock>
@@ -37,7 +38,11 @@ bool IsBreak(QChar c) {
 
 } // namespace
 
-ResultArea::ResultArea(QTextEdit* memo) : memo_(memo) {}
+ResultArea::ResultArea(QTextEdit* memo) : memo_(memo) {
+    // The user's typing and pasting stop at the capacity too.
+    if (auto* box = qobject_cast<ResultMemo*>(memo))
+        box->SetRoom([this] { return Room(); });
+}
 
 qint64 ResultArea::Length() const {
     // characterCount() counts every block's characters plus one separator per block (the

@@ -6,6 +6,11 @@
 // break between two lines counts as two characters (CR LF). The content "ends with a line
 // break" exactly when it has more than one block and the last block is empty, which is
 // also what the user sees: the caret can stand on an empty line below the last text.
+//
+// Undo: the user's own edits can be undone and redone. Appended lines, a clear and a load are
+// no steps of that history (undoing them makes no sense, and the history would grow with
+// every line): each starts the history afresh. A box that is a ResultMemo also stops the
+// user's typing and pasting at the capacity.
 
 #include <QString>
 #include <QStringList>

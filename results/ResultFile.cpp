@@ -77,7 +77,10 @@ ResultFileWriter::ResultFileWriter(const QString& path) : file_(path) {
         if (!info.isFile() || !info.isWritable() || HeldByAnotherProgram(path))
             throw CannotCreateFileError(path);
     }
-    file_.setDirectWriteFallback(false);
+    // The safe save needs a temporary file beside the target. Where the folder does not allow
+    // one but the file itself may be written, the file is written in place, as the user asked.
+    const bool folderWritable = QFileInfo(info.absolutePath()).isWritable();
+    file_.setDirectWriteFallback(!folderWritable && info.isFile() && info.isWritable());
     if (!file_.open(QIODevice::WriteOnly))
         throw CannotCreateFileError(path);
 }

@@ -21,6 +21,8 @@ QByteArray ReadResultFile(const QString& path);
 /// A result file being written. The document goes to a temporary file beside the target;
 /// Commit() replaces the target only after all of it was written and flushed. A writer
 /// destroyed without Commit() removes its temporary file and leaves the target untouched.
+/// Only where the folder allows no temporary file but the existing file may be written is the
+/// file written in place (a failure part-way then leaves it incomplete, as any direct write).
 class ResultFileWriter {
 public:
     /// Throws CannotCreateFileError(path) when the folder is missing or cannot be written,

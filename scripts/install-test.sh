@@ -6,13 +6,16 @@
 # program is started with a preloaded helper that such a build cannot take.
 #
 # What it checks, with an install prefix holding a space and Chinese characters:
-#  - the program, its help file and its uninstaller in one folder; the menu entry and the
-#    AppStream description validate; the icon at every size, as PNG of that size;
+#  - the program, the command-line program, the help file and the uninstaller in one folder;
+#    the menu entry and the AppStream description validate; the icon at every size, as PNG of
+#    that size; the manual page of velomat-cli; a link to velomat-cli in the user's program
+#    folder, which a later install of another copy takes over and which then stays when the
+#    first copy is uninstalled;
 #  - installing twice leaves one menu entry, one icon per size and a manifest without repeats;
 #  - the installed program, started through its menu entry as the desktop would start it,
 #    ends normally and writes its settings file beside itself;
 #  - uninstalling leaves nothing but that settings file (and nothing at all before a first run);
-#  - the archive holds the program's folder alone, and the program runs where it is unpacked.
+#  - the archive holds the program's folder alone, and both programs run where it is unpacked.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
@@ -39,7 +42,12 @@ if grep -q '^VELOMAT_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 
 cmake "$build" >/dev/null
-targets=(velomat velomat_close_when_shown)
+targets=(velomat velomat-cli velomat_close_when_shown)
+has_man=no
+if grep -q '^VELOMAT_HELP2MAN:FILEPATH=/' "$build/CMakeCache.txt"; then
+    has_man=yes
+    targets+=(velomat_cli_man)
+fi
 has_chm=no
 if grep -q '^VELOMAT_CHMCMD:FILEPATH=/' "$build/CMakeCache.txt"; then
     has_chm=yes
@@ -67,6 +75,8 @@ trap cleanup EXIT
 prefix="$tmp/velomat test/程序"
 data="$tmp/数据 data"
 export VELOMAT_XDG_DATA_HOME="$data"
+bin="$tmp/bin 程序"
+export VELOMAT_BIN_HOME="$bin"
 desktop="$data/applications/$app_id.desktop"
 metainfo="$data/metainfo/$app_id.metainfo.xml"
 
@@ -152,9 +162,27 @@ run_until_closed() {
 
 settings_written() { entry_has "$1" "[Setting]" && entry_has "$1" "bChinese=1"; }
 
+solves() { # solves <velomat-cli>: the sample's Vt and St
+    test "$("$1" solve vtst --s0 1 --v0 1 --a 1 --t 1 2>&1)" = "$(printf 'Vt=2\nSt=2.5')"
+}
+
+links_to() { [ -L "$1" ] && [ "$(readlink -- "$1")" = "$2" ]; }
+
 # 1. Install, check the layout, uninstall before any run: nothing at all remains.
 check "install into a path with a space and Chinese characters" install_once
 check "program installed" test -x "$prefix/velomat"
+check "command-line program installed beside it" test -x "$prefix/velomat-cli"
+check "command-line program solves" solves "$prefix/velomat-cli"
+check "link to the command-line program" links_to "$bin/velomat-cli" "$prefix/velomat-cli"
+check "command-line program runs through its link" solves "$bin/velomat-cli"
+if [ $has_man = yes ]; then
+    man_page="$data/man/man1/velomat-cli.1"
+    check "manual page installed" test -f "$man_page"
+    check "manual page of velomat-cli" grep -q '^\.TH VELOMAT-CLI "1"' "$man_page"
+    check "manual page holds the subcommands" grep -q '^\.SH "TABLE SUBCOMMAND"' "$man_page"
+else
+    echo "install-test: help2man missing, manual page not checked" >&2
+fi
 check "uninstaller installed" test -x "$prefix/uninstall.sh"
 check "licence beside the program" cmp -s "$root/LICENSE" "$prefix/LICENSE"
 check "manifest written" test -f "$prefix/install-manifest.txt"
@@ -198,6 +226,27 @@ if [ $has_icons = yes ]; then
 fi
 check "manifest without repeats" \
     test -z "$(sort "$prefix/install-manifest.txt" | uniq -d)"
+check "one link" test "$(ls "$bin" | wc -l)" = 1
+
+# 2b. A second copy takes the link over; uninstalling the first leaves it to the second.
+second="$tmp/second copy"
+check "install a second copy" install_once "$second"
+check "the link leads to the second copy" links_to "$bin/velomat-cli" "$second/velomat-cli"
+check "uninstall the first copy" quietly "$prefix/uninstall.sh"
+check "the second copy keeps its link" links_to "$bin/velomat-cli" "$second/velomat-cli"
+check "uninstall the second copy" quietly "$second/uninstall.sh"
+check "its link is gone" test ! -e "$bin/velomat-cli" -a ! -L "$bin/velomat-cli"
+rm -rf "${tmp:?}"/*
+
+# 2c. A file of the user's where the link would go is left alone.
+mkdir -p "$bin"
+echo "the user's own" >"$bin/velomat-cli"
+check "install beside a file of the user's" install_once
+check "the user's file is kept" test "$(cat "$bin/velomat-cli")" = "the user's own"
+check "uninstall beside a file of the user's" quietly "$prefix/uninstall.sh"
+check "the user's file is still kept" test "$(cat "$bin/velomat-cli")" = "the user's own"
+rm -rf "${tmp:?}"/*
+check "install for the run" install_once
 
 # 3. Start the installed program the way the desktop does, from its menu entry; it ends
 #    normally and writes its settings file beside itself. Then uninstall: only that file stays.
@@ -221,6 +270,8 @@ check "install into a path with quotes, \$ and \`" install_once "$odd"
 check "odd path: menu entry validates" validates_cleanly "$desktop"
 check "odd path: escaped program path" entry_has "$desktop" \
     'Exec="'"$tmp"'/a \\"quoted\\" \\$HOME \\`tick\\` it'"'"'s/程序/velomat"'
+check "odd path: link to the command-line program" links_to "$bin/velomat-cli" "$odd/velomat-cli"
+check "odd path: command-line program runs through its link" solves "$bin/velomat-cli"
 launch_and_uninstall "$odd" "odd path"
 
 # 5. The archive: the program's folder alone, running where it is unpacked.
@@ -234,10 +285,11 @@ if [ -n "$archive" ]; then
     tar -xzf "$archive" -C "$unpacked"
     folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     contents=$(cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
-    wanted="./LICENSE ./velomat "
-    if [ $has_chm = yes ]; then wanted="./LICENSE ./Velomat.chm ./velomat "; fi
-    check "archive holds the program, its help file and licence: $contents" \
+    wanted="./LICENSE ./velomat ./velomat-cli "
+    if [ $has_chm = yes ]; then wanted="./LICENSE ./Velomat.chm ./velomat ./velomat-cli "; fi
+    check "archive holds the programs, the help file and the licence: $contents" \
         test "$contents" = "$wanted"
+    check "unpacked command-line program solves" solves "$folder/velomat-cli"
     check "unpacked program runs and ends normally" \
         run_until_closed "$folder/velomat" "$folder/velomat.ini" "$folder/velomat"
     check "settings written beside the unpacked program" settings_written "$folder/velomat.ini"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velomat in Release (the build of scripts/run.sh) and
-# installs it for the current user, with its menu entry and icon:
+# installs it for the current user, with its menu entry and icon, and velomat-cli beside it
+# with a link in ~/.local/bin and its manual page:
 #   scripts/install.sh [folder]     the program's folder, by default ~/.local/opt/velomat
 # That is `cmake --install build --prefix <folder>`; <folder>/uninstall.sh removes it again.
 set -euo pipefail

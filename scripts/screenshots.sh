@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's pictures, the main window with each tab page, the result area's context
-# menu and the graph window, on a virtual X display (Xvfb), into docs/screenshots/. Builds the
-# screenshot tool first if needed.
+# Takes the README's pictures on a virtual X display (Xvfb), into docs/screenshots/: the main
+# window, one per tab page, the result area's context menu, the graph window of a sample run,
+# and the Solve All window in each language, the latter once more at scale factor 2 ("@2x").
+# Builds the screenshot tool first if needed.
 #   scripts/screenshots.sh [build-dir]     (default: build-screenshots/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,4 +21,7 @@ cmake --build "$build" --target velomat_screenshots --parallel "$(nproc)"
 LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb \
   xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
   "$build/app/velomat_screenshots" "$root/docs/screenshots"
+LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 \
+  xvfb-run --auto-servernum --server-args="-screen 0 2560x2048x24" \
+  "$build/app/velomat_screenshots" "$root/docs/screenshots" "@2x"
 echo "Pictures written to $root/docs/screenshots/"

@@ -11,7 +11,7 @@ packages=(
   fonts-noto-cjk xvfb xauth
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream fp-utils libglib2.0-bin
-  libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils
+  libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils qt6-translations-l10n
 )
 
 missing=()

@@ -5,30 +5,56 @@
 namespace velomat {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+// The texts the syntax is made of, in each kind of character.
+template <typename Char> struct Texts;
+
+template <> struct Texts<char> {
+    static constexpr std::string_view kBlanks = " \t";
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    static constexpr std::string_view kLf = "\n";
+    static constexpr std::string_view kCrLf = "\r\n";
+};
+
+template <> struct Texts<char16_t> {
+    static constexpr std::u16string_view kBlanks = u" \t";
+    static constexpr std::u16string_view kByteOrderMark = u"\uFEFF";
+    static constexpr std::u16string_view kLf = u"\n";
+    static constexpr std::u16string_view kCrLf = u"\r\n";
+};
+
+template <typename Char> using View = std::basic_string_view<Char>;
+
+// An ASCII text of the caller (section, key, value) in the content's kind of character.
+template <typename Char> std::basic_string<Char> Widen(std::string_view ascii) {
+    std::basic_string<Char> text;
+    text.reserve(ascii.size());
+    for (char c : ascii)
+        text.push_back(static_cast<Char>(static_cast<unsigned char>(c)));
+    return text;
+}
 
 struct Span {
     std::size_t begin = 0;
     std::size_t end = 0;
 };
 
-std::string_view Trim(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos)
+template <typename Char> View<Char> Trim(View<Char> s) {
+    const std::size_t first = s.find_first_not_of(Texts<Char>::kBlanks);
+    if (first == View<Char>::npos)
         return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+    return s.substr(first, s.find_last_not_of(Texts<Char>::kBlanks) - first + 1);
 }
 
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+template <typename Char> Char AsciiLower(Char c) {
+    return c >= Char('A') && c <= Char('Z') ? static_cast<Char>(c - Char('A') + Char('a')) : c;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+template <typename Char> bool SameName(View<Char> text, std::string_view name) {
+    if (text.size() != name.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (AsciiLower(text[i]) !=
+            AsciiLower(static_cast<Char>(static_cast<unsigned char>(name[i]))))
             return false;
     return true;
 }
@@ -42,14 +68,20 @@ struct Line {
     bool HasEnding() const { return next > end; }
 };
 
-Line LineAt(std::string_view content, std::size_t begin) {
-    const std::size_t newline = content.find('\n', begin);
-    if (newline == std::string_view::npos)
+template <typename Char> Line LineAt(View<Char> content, std::size_t begin) {
+    const std::size_t newline = content.find(Char('\n'), begin);
+    if (newline == View<Char>::npos)
         return {begin, content.size(), content.size()};
     Line line{begin, newline, newline + 1};
-    if (line.end > begin && content[line.end - 1] == '\r')
+    if (line.end > begin && content[line.end - 1] == Char('\r'))
         --line.end;
     return line;
+}
+
+// Where the text starts: after the byte order mark that editors on Windows like to put first.
+template <typename Char> std::size_t StartOfText(View<Char> content) {
+    return content.starts_with(Texts<Char>::kByteOrderMark) ? Texts<Char>::kByteOrderMark.size()
+                                                            : 0;
 }
 
 // What the scan found: the value of the first matching key, and where a missing key would
@@ -59,30 +91,29 @@ struct Lookup {
     std::optional<Line> sectionAnchor;
 };
 
-Lookup Find(std::string_view content, std::string_view section, std::string_view key) {
+template <typename Char>
+Lookup Find(View<Char> content, std::string_view section, std::string_view key) {
     Lookup found;
     bool inSection = false;
     bool firstSection = false; // inside the first section of that name
-    // Editors on Windows like to start UTF-8 files with a byte order mark.
-    const std::size_t start = content.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
-    for (std::size_t pos = start; pos < content.size();) {
+    for (std::size_t pos = StartOfText(content); pos < content.size();) {
         const Line line = LineAt(content, pos);
         pos = line.next;
-        const std::string_view text = content.substr(line.begin, line.end - line.begin);
-        const std::size_t lead = text.find_first_not_of(kBlanks);
-        if (lead == std::string_view::npos || text[lead] == ';')
+        const View<Char> text = content.substr(line.begin, line.end - line.begin);
+        const std::size_t lead = text.find_first_not_of(Texts<Char>::kBlanks);
+        if (lead == View<Char>::npos || text[lead] == Char(';'))
             continue;
-        if (text[lead] == '[') {
-            const std::size_t close = text.find(']', lead);
-            inSection = close != std::string_view::npos &&
+        if (text[lead] == Char('[')) {
+            const std::size_t close = text.find(Char(']'), lead);
+            inSection = close != View<Char>::npos &&
                         SameName(Trim(text.substr(lead + 1, close - lead - 1)), section);
             firstSection = inSection && !found.sectionAnchor;
             if (firstSection)
                 found.sectionAnchor = line;
             continue;
         }
-        const std::size_t equals = text.find('=');
-        if (!inSection || equals == std::string_view::npos)
+        const std::size_t equals = text.find(Char('='));
+        if (!inSection || equals == View<Char>::npos)
             continue;
         if (firstSection)
             found.sectionAnchor = line;
@@ -90,8 +121,8 @@ Lookup Find(std::string_view content, std::string_view section, std::string_view
             continue;
         // Only the value text itself is replaced later: an empty value is an empty span
         // right after "=".
-        const std::string_view rest = text.substr(equals + 1);
-        const std::string_view value = Trim(rest);
+        const View<Char> rest = text.substr(equals + 1);
+        const View<Char> value = Trim(rest);
         std::size_t begin = line.begin + equals + 1;
         if (!value.empty())
             begin += static_cast<std::size_t>(value.data() - rest.data());
@@ -101,49 +132,74 @@ Lookup Find(std::string_view content, std::string_view section, std::string_view
     return found;
 }
 
-std::string_view LineEndingOf(std::string_view content) {
-    const std::size_t newline = content.find('\n');
-    if (newline != std::string_view::npos)
-        return newline > 0 && content[newline - 1] == '\r' ? "\r\n" : "\n";
+template <typename Char> View<Char> LineEndingOf(View<Char> content) {
+    const std::size_t newline = content.find(Char('\n'));
+    if (newline != View<Char>::npos)
+        return newline > 0 && content[newline - 1] == Char('\r') ? Texts<Char>::kCrLf
+                                                                 : Texts<Char>::kLf;
 #ifdef _WIN32
-    return "\r\n";
+    return Texts<Char>::kCrLf;
 #else
-    return "\n";
+    return Texts<Char>::kLf;
 #endif
+}
+
+template <typename Char>
+std::basic_string<Char> Read(View<Char> content, std::string_view section, std::string_view key) {
+    const Lookup found = Find(content, section, key);
+    if (!found.value)
+        return {};
+    return std::basic_string<Char>(
+        content.substr(found.value->begin, found.value->end - found.value->begin));
+}
+
+template <typename Char>
+std::basic_string<Char> Write(View<Char> content, std::string_view section, std::string_view key,
+                              std::string_view value) {
+    const Lookup found = Find(content, section, key);
+    std::basic_string<Char> result(content);
+    if (found.value) {
+        result.replace(found.value->begin, found.value->end - found.value->begin,
+                       Widen<Char>(value));
+        return result;
+    }
+    const std::basic_string<Char> eol(LineEndingOf(content));
+    const std::basic_string<Char> keyLine = Widen<Char>(key) + Char('=') + Widen<Char>(value);
+    if (found.sectionAnchor) {
+        const Line anchor = *found.sectionAnchor;
+        if (anchor.HasEnding())
+            result.insert(anchor.next, keyLine + eol);
+        else
+            result.append(eol + keyLine);
+        return result;
+    }
+    // A byte order mark alone is no line that needs ending.
+    if (result.size() > StartOfText(content) && result.back() != Char('\n'))
+        result.append(eol);
+    result.append(Widen<Char>("[")).append(Widen<Char>(section)).append(Widen<Char>("]"));
+    result.append(eol).append(keyLine).append(eol);
+    return result;
 }
 
 } // namespace
 
 std::string ReadIniValue(std::string_view content, std::string_view section, std::string_view key) {
-    const Lookup found = Find(content, section, key);
-    if (!found.value)
-        return {};
-    return std::string(content.substr(found.value->begin, found.value->end - found.value->begin));
+    return Read(content, section, key);
+}
+
+std::u16string ReadIniValue(std::u16string_view content, std::string_view section,
+                            std::string_view key) {
+    return Read(content, section, key);
 }
 
 std::string WriteIniValue(std::string_view content, std::string_view section, std::string_view key,
                           std::string_view value) {
-    const Lookup found = Find(content, section, key);
-    std::string result(content);
-    if (found.value) {
-        result.replace(found.value->begin, found.value->end - found.value->begin, value);
-        return result;
-    }
-    const std::string_view eol = LineEndingOf(content);
-    const std::string keyLine = std::string(key) + "=" + std::string(value);
-    if (found.sectionAnchor) {
-        const Line anchor = *found.sectionAnchor;
-        if (anchor.HasEnding())
-            result.insert(anchor.next, keyLine + std::string(eol));
-        else
-            result.append(std::string(eol) + keyLine);
-        return result;
-    }
-    if (!result.empty() && result.back() != '\n')
-        result.append(eol);
-    result.append("[").append(section).append("]").append(eol);
-    result.append(keyLine).append(eol);
-    return result;
+    return Write(content, section, key, value);
+}
+
+std::u16string WriteIniValue(std::u16string_view content, std::string_view section,
+                             std::string_view key, std::string_view value) {
+    return Write(content, section, key, value);
 }
 
 } // namespace velomat

@@ -4,6 +4,7 @@
 #include "settings/ExecutablePath.h"
 #include "settings/IniFile.h"
 #include "settings/IniValue.h"
+#include "settings/PathBytes.h"
 #include "settings/SettingsPath.h"
 
 #include <optional>
@@ -12,6 +13,10 @@ namespace velomat {
 namespace {
 constexpr std::string_view kSection = "Setting";
 constexpr std::string_view kKey = "bChinese";
+
+Exception WriteError(const QByteArray& path) {
+    return Exception("Unable to write to " + PathForDisplay(path).toStdString());
+}
 } // namespace
 
 TIniDatas::TIniDatas() {
@@ -31,7 +36,7 @@ TIniDatas::~TIniDatas() {
                 OnSaveFailure(error);
         } catch (...) {
             if (OnSaveFailure)
-                OnSaveFailure(Exception("Unable to write to " + FileName.toStdString()));
+                OnSaveFailure(WriteError(FileName));
         }
     } catch (...) {
         // The reporter itself failed: there is no one left to tell.
@@ -44,7 +49,7 @@ void TIniDatas::SetDefaults() {
 }
 
 void TIniDatas::MakeIniFileName() {
-    FileName = SettingsPathFor(ExecutablePath());
+    FileName = SettingsPathFor(ExecutablePathBytes());
 }
 
 void TIniDatas::Load() {
@@ -56,7 +61,7 @@ void TIniDatas::Load() {
 
 void TIniDatas::Save() {
     if (!WriteIniFileValue(FileName, kSection, kKey, bChinese ? "1" : "0"))
-        throw Exception("Unable to write to " + FileName.toStdString());
+        throw WriteError(FileName);
 }
 
 } // namespace velomat

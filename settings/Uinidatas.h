@@ -2,7 +2,7 @@
 // The settings object: the language flag, read from the settings file beside the executable
 // when constructed and written back when destroyed.
 
-#include <QString>
+#include <QByteArray>
 #include <functional>
 
 namespace velomat {
@@ -11,7 +11,9 @@ class Exception;
 
 class TIniDatas {
 public:
-    QString FileName;     ///< full path of the settings file
+    /// Full path of the settings file, as the file system names it (PathBytes.h): a folder
+    /// name in any encoding is kept exactly.
+    QByteArray FileName;
     bool bChinese = true; ///< true: Chinese captions; false: English
 
     /// SetDefaults, MakeIniFileName, Load.
@@ -31,8 +33,8 @@ public:
     void Load();
     /// Stores "1" (bChinese) or "0" there, creating the file or section when missing and
     /// keeping the rest of the file. The file is replaced only by a completely written one.
-    /// Throws Exception "Unable to write to <FileName>" when it cannot be written; the file
-    /// then keeps its former content.
+    /// Throws Exception "Unable to write to <FileName>" (the path shown as PathForDisplay
+    /// makes it) when it cannot be written; the file then keeps its former content.
     void Save();
 
     /// Who hears of a failed save in the destructor (the main window passes ErrorBox).

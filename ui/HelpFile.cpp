@@ -1,32 +1,34 @@
 #include "ui/HelpFile.h"
 
 #include "settings/ExecutablePath.h"
-
-#include <QFileInfo>
+#include "settings/NativeFile.h"
+#include "settings/PathBytes.h"
+#include "settings/SettingsPath.h"
 
 namespace velomat {
 namespace {
 
-bool IsFolderSeparator(QChar c) {
-#ifdef Q_OS_WIN
-    // Qt reports Windows paths with "/", but a path may still come with "\" or a bare drive.
-    return c == u'/' || c == u'\\' || c == u':';
-#else
-    return c == u'/';
-#endif
+// Where the last folder name of the path ends: just after its last separator, or 0.
+template <typename Path, typename View> qsizetype FolderEnd(const Path& path, View separators) {
+    qsizetype end = path.size();
+    while (end > 0 && !separators.contains(path.at(end - 1)))
+        --end;
+    return end;
 }
 
 } // namespace
 
 QString HelpFilePath(const QString& executablePath) {
-    qsizetype end = executablePath.size();
-    while (end > 0 && !IsFolderSeparator(executablePath.at(end - 1)))
-        --end;
-    return executablePath.left(end) + HelpFileName();
+    return executablePath.left(FolderEnd(executablePath, NativePathSeparators())) + HelpFileName();
 }
 
-QString HelpFilePath() {
-    return HelpFilePath(ExecutablePath());
+QByteArray HelpFilePath(const QByteArray& executablePath) {
+    return executablePath.left(FolderEnd(executablePath, NativePathSeparatorBytes())) +
+           PathToBytes(HelpFileName());
+}
+
+QByteArray HelpFilePath() {
+    return HelpFilePath(ExecutablePathBytes());
 }
 
 QString HelpWarningText(const QString& helpPath) {
@@ -34,10 +36,17 @@ QString HelpWarningText(const QString& helpPath) {
            QStringLiteral("Can not Open Help File") + helpPath;
 }
 
-bool HelpFileExists(const QString& helpPath) {
-    // A fresh QFileInfo each time: the file may appear or vanish while the program runs.
-    const QFileInfo info(helpPath);
-    return info.isFile();
+bool HelpFileExists(const QByteArray& helpPath) {
+    // Asked anew each time: the file may appear or vanish while the program runs.
+    return IsRegularFile(helpPath);
+}
+
+QUrl HelpFileUrl(const QByteArray& helpPath) {
+    const QString text = PathForDisplay(helpPath);
+    if (PathToBytes(text) == helpPath)
+        return QUrl::fromLocalFile(text);
+    // QUrl keeps percent-encoded bytes that do not decode as UTF-8 as they are.
+    return QUrl::fromEncoded("file://" + helpPath.toPercentEncoding("/"));
 }
 
 } // namespace velomat

@@ -1,7 +1,12 @@
 #pragma once
 // Where the help file is looked for, and what the user is told when it is not there.
+//
+// The running program's help path is kept as the file system's bytes (settings/PathBytes.h),
+// so a folder named in any encoding is looked in, and handed to the desktop, unchanged.
 
+#include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 namespace velomat {
 
@@ -15,8 +20,12 @@ inline QString HelpFileName() {
 /// gives the bare file name. Example: "/opt/calc/velomat" gives "/opt/calc/Velomat.chm".
 QString HelpFilePath(const QString& executablePath);
 
-/// HelpFilePath of the running executable (ExecutablePath()).
-QString HelpFilePath();
+/// The same on a path's bytes, whatever their encoding.
+/// Example: "/opt/caf\xE9/velomat" gives "/opt/caf\xE9/Velomat.chm".
+QByteArray HelpFilePath(const QByteArray& executablePath);
+
+/// HelpFilePath of the running executable (ExecutablePathBytes()).
+QByteArray HelpFilePath();
 
 /// The missing-file warning: "不能打开帮助文件" + path + CR LF + "Can not Open Help File" + path,
 /// with nothing between a text and the path.
@@ -28,6 +37,11 @@ inline QString HelpWarningCaption() {
 }
 
 /// True when helpPath names an existing file; a folder of that name does not count.
-bool HelpFileExists(const QString& helpPath);
+bool HelpFileExists(const QByteArray& helpPath);
+
+/// The file URL that hands helpPath to the desktop. Bytes that are no valid text stay
+/// percent-encoded as they are, so the URL names the same file.
+/// Example: "/opt/caf\xE9/Velomat.chm" gives "file:///opt/caf%E9/Velomat.chm".
+QUrl HelpFileUrl(const QByteArray& helpPath);
 
 } // namespace velomat

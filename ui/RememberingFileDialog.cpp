@@ -1,6 +1,11 @@
 #include "ui/RememberingFileDialog.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QLineEdit>
 
 namespace velomat {
 namespace {
@@ -27,13 +32,43 @@ RememberingFileDialog::RememberingFileDialog(QWidget* parent, const QString& obj
     setNameFilters(filters);
     setDefaultSuffix(defaultSuffix);
     lastFilter_ = filters.value(0);
+    // After the dialog's own handling of the choice, which sets the patterns "*.*".
+    // selectNameFilter() changes the entry first and applies its patterns after: the queued
+    // call comes after both.
+    if (auto* types = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        connect(types, &QComboBox::activated, this, &RememberingFileDialog::ApplyNameFilter);
+        connect(types, &QComboBox::currentIndexChanged, this,
+                &RememberingFileDialog::ApplyNameFilter, Qt::QueuedConnection);
+    }
+}
+
+void RememberingFileDialog::ApplyNameFilter() {
+    // "*.*" matches only names with a dot in Qt's model; on the desktop it means every file.
+    if (!selectedNameFilter().contains(QStringLiteral("(*.*)")))
+        return;
+    if (auto* model = findChild<QFileSystemModel*>())
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+QString RememberingFileDialog::PathAsChosen() const {
+    const QString path = selectedFiles().value(0);
+    if (acceptMode() != AcceptOpen || defaultSuffix().isEmpty() || path.isEmpty())
+        return path;
+    const QString suffix = QLatin1Char('.') + defaultSuffix();
+    const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed =
+        name != nullptr ? QFileInfo(name->text().trimmed()).fileName() : QString();
+    const bool suffixAdded = !typed.isEmpty() && QFileInfo(path).fileName() == typed + suffix;
+    if (!suffixAdded)
+        return path;
+    const QString asTyped = path.chopped(suffix.size());
+    return QFileInfo(asTyped).isFile() ? asTyped : path;
 }
 
 QString RememberingFileDialog::ConfirmedPath() {
     if (exec() != QDialog::Accepted)
         return {};
-    const QStringList chosen = selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    return chosenPath_;
 }
 
 void RememberingFileDialog::setVisible(bool visible) {
@@ -41,6 +76,7 @@ void RememberingFileDialog::setVisible(bool visible) {
     // the dialog.
     if (visible && !isVisible()) {
         selectNameFilter(lastFilter_);
+        ApplyNameFilter();
         if (lastPath_.isEmpty()) {
             selectFile(QString());
         } else {
@@ -53,12 +89,20 @@ void RememberingFileDialog::setVisible(bool visible) {
 
 void RememberingFileDialog::done(int result) {
     if (result == Accepted) {
-        const QStringList chosen = selectedFiles();
-        if (!chosen.isEmpty())
-            lastPath_ = QDir::cleanPath(chosen.front());
+        chosenPath_ = PathAsChosen();
+        if (!chosenPath_.isEmpty())
+            lastPath_ = QDir::cleanPath(chosenPath_);
         lastFilter_ = selectedNameFilter();
     }
+    // A name confirmed with Enter while the completion list showed leaves that list open.
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        name != nullptr && name->completer() != nullptr)
+        name->completer()->popup()->hide();
     QFileDialog::done(result);
+    if (QWidget* owner = parentWidget()) {
+        owner->window()->activateWindow();
+        owner->window()->raise();
+    }
 }
 
 } // namespace velomat

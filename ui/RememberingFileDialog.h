@@ -8,6 +8,11 @@
 // "txt". After each use that the user confirms, a dialog keeps the full path and the filter
 // entry chosen and offers them again at its next use; a cancelled use changes neither,
 // however far the user browsed.
+//
+// As the desktop's own dialogs do: a filter "*.*" lists every file, names without a dot
+// included; when opening, a chosen or typed name that exists as it stands is taken as it
+// stands, and only a name that does not exist gets the default suffix; the name box's
+// completion list closes with the dialog, and the window behind gets its activation back.
 
 #include <QFileDialog>
 
@@ -27,6 +32,8 @@ public:
     /// or an empty string when the user cancelled.
     QString ConfirmedPath();
 
+    /// The path the last confirmed use gave (as ConfirmedPath() returned it).
+    const QString& ChosenPath() const { return chosenPath_; }
     /// The path and filter entry of the last confirmed use (empty path: none yet).
     const QString& LastPath() const { return lastPath_; }
     const QString& LastFilter() const { return lastFilter_; }
@@ -35,6 +42,13 @@ public:
     void done(int result) override;
 
 private:
+    /// Lists every file when the filter entry in force is "*.*".
+    void ApplyNameFilter();
+    /// The confirmed path, with the default suffix taken off again when opening a file that
+    /// exists without it.
+    QString PathAsChosen() const;
+
+    QString chosenPath_;
     QString lastPath_;
     QString lastFilter_;
 };

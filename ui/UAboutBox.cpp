@@ -75,7 +75,7 @@ void TAboutBox::BuildPanel() {
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(16, 16, 33, 33);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(QPixmap(images::ProgramIcon()));
+    ProgramIcon->setPixmap(images::CrispPixmap(images::ProgramIcon(), devicePixelRatioF()));
 
     ProductName = FixedLabel(QStringLiteral("ProductName"), QStringLiteral("Velomat运动学计算器"),
                              QRect(64, 16, 181, 13), Panel1);

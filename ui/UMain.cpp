@@ -8,8 +8,10 @@
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
 #include "motion/Solvers.h"
+#include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraphMenu.h"
+#include "ui/USolve.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -26,7 +28,8 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     results_ = std::make_unique<ResultArea>(Memo);
     MemoMenu = new MemoTableMenu(*results_, StatusBar1, this);
     new GraphMenuItem(*MemoMenu, *results_, this); // belongs to the window
-    settings_.emplace();                           // reads the language flag
+    new EnterClicksButtons(this);
+    settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
 }
 

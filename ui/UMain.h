@@ -36,6 +36,7 @@ class QTextEdit;
 namespace velomat {
 
 class MemoTableMenu;
+class TFrmSolve;
 
 /// The end of the run and batch runs: closing the window (MnuExit, the close button, the
 /// system menu, the keyboard) asks nothing and cannot be refused. It does not close or hide
@@ -120,6 +121,8 @@ public:
     const BatchState& Batch() const { return batch_; }
     const TIniDatas& Settings() const { return *settings_; }
     ResultArea& Results() { return *results_; }
+    /// The Solve All window, once it has been opened (ui/USolve.h); nullptr before.
+    TFrmSolve* SolveWindow() const { return frmSolve_.get(); }
 
 public slots:
     void MnuExitClick();
@@ -142,6 +145,9 @@ public slots:
     void BtnClearClick();
     void BtnSaveClick();
     void BtnLoadClick();
+    /// Opens the Solve All window on the single page's boxes (their context menu's item
+    /// MnuSolveAll, and Ctrl+Shift+S while the single page is in front).
+    void MnuSolveAllClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -156,8 +162,11 @@ private:
     void BuildBatchPage();
     void BuildDialogs();
     void SetTabOrders();
+    void SetAccessibleNames();
     void ConnectHandlers();
     void ConnectMenu();
+    void ConnectSolveAll();
+    void ShowBoxMenu(QLineEdit* box, const QPoint& at);
     std::function<void()> Guard(void (TFrmMain::*handler)());
     void ApplyChineseTexts();
     void ApplyEnglishTexts();
@@ -175,6 +184,8 @@ private:
     // The settings object lives inside the window, constructed once the controls exist and
     // destroyed (which saves it) as the first step of the window's destruction.
     std::optional<TIniDatas> settings_;
+    // Created when first opened, kept with its ticks until the window goes.
+    std::unique_ptr<TFrmSolve> frmSolve_;
 };
 
 } // namespace velomat

@@ -19,10 +19,18 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <algorithm>
 #include <string>
 
 namespace velomat {
 namespace {
+
+/// Moves the bar, a position outside its range taken as the nearer end: Qt's bar would keep
+/// its old position instead (a second run inside a run can leave a StepCount below zero, or
+/// a maximum below the row the outer run has reached).
+void SetPosition(QProgressBar& bar, int position) {
+    bar.setValue(std::clamp(position, bar.minimum(), bar.maximum()));
+}
 
 /// The rows of a run, from row 0 while i < StepCount, all read from the window at each row.
 /// Ends early when Stop was clicked during a row, or when the series can no longer hold the
@@ -37,7 +45,7 @@ void RunRows(const MotionRecord& record, BatchState& batch, LineFeed& feed, QPro
         AppendBatchLine(line, i, batch.TSeries[row], batch.VtSeries[row], batch.StSeries[row]);
         feed.AppendLine(line);
         if (i % 1000 == 0)
-            bar.setValue(i);
+            SetPosition(bar, i);
         QCoreApplication::processEvents();
         if (batch.StopRequested)
             return;
@@ -63,7 +71,7 @@ void TFrmMain::BtnComputeResultClick() {
         RunRows(record_, batch_, feed, *Prg);
     }
     batch_.StopRequested = true;
-    Prg->setValue(batch_.StepCount);
+    SetPosition(*Prg, batch_.StepCount);
     ShowValues();
 }
 

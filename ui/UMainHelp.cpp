@@ -1,4 +1,5 @@
 // The Help menu of the main window: help file, web page, phone code and About window.
+#include "settings/PathBytes.h"
 #include "ui/Forms.h"
 #include "ui/HelpFile.h"
 #include "ui/UAboutBox.h"
@@ -13,15 +14,15 @@
 namespace velomat {
 
 void TFrmMain::MnuContentClick() {
-    const QString path = HelpFilePath();
+    const QByteArray path = HelpFilePath();
     if (HelpFileExists(path)) {
         // Whatever program the desktop has for the file shows it; if there is none, the
         // desktop's opener gives up quietly and so does the program.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QDesktopServices::openUrl(HelpFileUrl(path));
         return;
     }
-    QMessageBox box(QMessageBox::Warning, HelpWarningCaption(), HelpWarningText(path),
-                    QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, HelpWarningCaption(),
+                    HelpWarningText(PathForDisplay(path)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("HelpWarning"));
     box.setTextFormat(Qt::PlainText); // a path is never markup
     box.setWindowModality(Qt::ApplicationModal);

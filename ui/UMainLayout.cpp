@@ -5,7 +5,9 @@
 
 #include "app/EventGuard.h"
 #include "resources/Resources.h"
+#include "results/ResultMemo.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/TabStripStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <limits>
@@ -30,16 +33,24 @@ namespace {
 constexpr int kClientWidth = 805;
 constexpr int kClientHeight = 504;
 
-// "宋体" is rarely installed outside Chinese Windows; the faces below carry every character of
-// the captions, and the first one found takes its place.
+// "宋体" is rarely installed outside Chinese Windows. It is a Song (serif) face: Song faces
+// take its place first, then sans faces; each carries every character of the captions, and
+// the first one found is used.
+QStringList SongFaceSubstitutes() {
+    return {QStringLiteral("SimSun"),
+            QStringLiteral("Noto Serif CJK SC"),
+            QStringLiteral("Source Han Serif SC"),
+            QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("Noto Sans CJK SC"),
+            QStringLiteral("Source Han Sans SC"),
+            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("WenQuanYi Zen Hei"),
+            QStringLiteral("Microsoft YaHei"),
+            QStringLiteral("PingFang SC")};
+}
+
 void SubstituteSongFace() {
-    QFont::insertSubstitutions(
-        QStringLiteral("宋体"),
-        {QStringLiteral("SimSun"), QStringLiteral("Noto Sans CJK SC"),
-         QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Sans SC"),
-         QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei"),
-         QStringLiteral("AR PL UMing CN"), QStringLiteral("Microsoft YaHei"),
-         QStringLiteral("PingFang SC")});
+    QFont::insertSubstitutions(QStringLiteral("宋体"), SongFaceSubstitutes());
 }
 
 QFont SongFont() {
@@ -90,7 +101,7 @@ QPushButton* Button(QWidget* parent, const QString& name, QRect geometry, const 
 QPushButton* GlyphButton(QWidget* parent, const QString& name, QRect geometry, const QString& text,
                          const QString& picture) {
     auto* button = Button(parent, name, geometry, text);
-    button->setIcon(QIcon(picture)); // a missing picture leaves a plain button
+    button->setIcon(images::CrispIcon(picture)); // a missing picture leaves a plain button
     button->setIconSize(QSize(16, 15));
     return button;
 }
@@ -141,6 +152,9 @@ void TFrmMain::BuildLayout() {
     TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
     TabSheet2 = new QWidget(PageControl1);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* strip = new TabStripStyle;
+    strip->setParent(PageControl1->tabBar());
+    PageControl1->tabBar()->setStyle(strip); // the pages hold their group boxes whole
     PageControl1->addTab(TabSheet1, QStringLiteral("单个计算Single Computer"));
     PageControl1->addTab(TabSheet2, QStringLiteral("批计算Batch Computer"));
     BuildSinglePage();
@@ -149,6 +163,7 @@ void TFrmMain::BuildLayout() {
     BuildStatusBar(client);
     BuildDialogs();
     SetTabOrders();
+    SetAccessibleNames();
 
     // The window takes the size of the menu bar plus the client area, and keeps it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -162,7 +177,7 @@ void TFrmMain::BuildWindow() {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(images::ProgramIcon()));
+    setWindowIcon(images::CrispIcon(images::ProgramIcon()));
     SubstituteSongFace();
     setFont(SongFont());
 }
@@ -266,11 +281,13 @@ void TFrmMain::BuildBatchPage() {
     LblResult = Label(box, QStringLiteral("LblResult"), {280, 32},
                       QStringLiteral("计算结果Computer Result"));
 
-    Memo = Place<QTextEdit>(box, QStringLiteral("Memo"), {280, 56, 505, 377});
+    Memo = Place<ResultMemo>(box, QStringLiteral("Memo"), {280, 56, 505, 377});
     Memo->setFont(SongFont()); // its own font, not the window's
     Memo->setAcceptRichText(true);
     Memo->setReadOnly(false);
-    Memo->setUndoRedoEnabled(false);
+    // The user's own edits can be undone; appended lines, a clear and a load start a fresh
+    // history (results/ResultArea.h).
+    Memo->setUndoRedoEnabled(true);
     Memo->setLineWrapMode(QTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -305,6 +322,27 @@ void TFrmMain::SetTabOrders() {
            BtnSave, BtnLoad});
 }
 
+// Screen readers name each box, and the result area, by the label above it (its buddy), so
+// the names follow the language switch with the captions; controls without a label get a
+// fixed bilingual name.
+void TFrmMain::SetAccessibleNames() {
+    const std::pair<QLabel*, QWidget*> buddies[] = {
+        {LblS0, EditS0},         {LblV0, EditV0},   {LblA, EditA},   {LblT, EditT},
+        {LblVt, EditVt},         {LblSt, EditSt},   {LblT1, EditT1}, {LblT2, EditT2},
+        {LblDeltaT, EditDeltaT}, {LblResult, Memo},
+    };
+    for (const auto& [label, control] : buddies)
+        label->setBuddy(control);
+    Memo->setAccessibleDescription(
+        QStringLiteral("批计算结果，每行一个时刻 Batch results, one line per time"));
+    Prg->setAccessibleName(QStringLiteral("计算进度Progress"));
+    StatusBar1->setAccessibleName(QStringLiteral("状态栏Status"));
+    PageControl1->setAccessibleName(QStringLiteral("计算页Pages"));
+    // The menus' titles are fixed; a screen reader reads them without the access marks.
+    for (QMenu* menu : {MnuFile, MnuSet, MnuHelp})
+        menu->setAccessibleName(QString(menu->title()).remove(QLatin1Char('&')));
+}
+
 // Every handler is reached through the error guard (app/EventGuard.h).
 std::function<void()> TFrmMain::Guard(void (TFrmMain::*handler)()) {
     return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
@@ -312,6 +350,7 @@ std::function<void()> TFrmMain::Guard(void (TFrmMain::*handler)()) {
 
 void TFrmMain::ConnectHandlers() {
     ConnectMenu();
+    ConnectSolveAll();
     const std::pair<QPushButton*, void (TFrmMain::*)()> clicks[] = {
         {BtnComputerVtSt, &TFrmMain::BtnComputerVtStClick},
         {BitBtnSample, &TFrmMain::BitBtnSampleClick},

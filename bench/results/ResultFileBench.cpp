@@ -8,11 +8,17 @@
 //   LoadAreaPlainText     the plain-text file read into the area by the same operation
 //   LoadPlainFilePeer     the plain-text file read and set as the area's text (setPlainText)
 //   ReadRtfOnly           parsing the RTF document alone, no area
+//   LoadLongLine          a 1 MB plain-text file of one line without a break point
+//   LoadLongLinePeer      a 1 MB plain-text file of batch lines
+//   LoadNestedRtf         200 KB of RTF: 100,000 nested groups
+//   LoadUnclosedRtf       200 KB of RTF: 200,000 groups opened and never closed
+//   LoadRtfPeer           200 KB of RTF: batch lines as paragraphs
 //
 // Goals on the development machine: saving within 0.5 s, loading within 1 s. The ratios to
 // the peers are printed at the end.
 
 #include "results/ResultArea.h"
+#include "results/ResultMemo.h"
 #include "results/RtfReader.h"
 
 #include <QApplication>
@@ -69,7 +75,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QTextEdit memo_;
+    velomat::ResultMemo memo_;
     velomat::ResultArea area_{&memo_};
     QString text_;
     QString rtfPath_;
@@ -162,6 +168,48 @@ void ReadRtfOnly(benchmark::State& state) {
     Measure(state, "ReadRtfOnly", [&] { benchmark::DoNotOptimize(velomat::ReadRtf(bytes)); });
 }
 
+/// Loads the file of `bytes` into the area, first paint included.
+void LoadBytes(benchmark::State& state, const char* name, const QByteArray& bytes) {
+    Area& area = TheArea();
+    const QString path = area.Scratch();
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    Measure(state, name, [&] {
+        area.Results().LoadArea(path);
+        QApplication::processEvents();
+    });
+}
+
+// Hostile shapes, each against a normal file of the same size.
+void LoadLongLine(benchmark::State& state) {
+    LoadBytes(state, "LoadLongLine", QByteArray(1 << 20, 'a')); // no break point at all
+}
+
+void LoadLongLinePeer(benchmark::State& state) {
+    QByteArray lines;
+    while (lines.size() < (1 << 20))
+        lines += "ID:1,T=1234.56,Vt=1235.56,St=763456.1234\n";
+    LoadBytes(state, "LoadLongLinePeer", lines.left(1 << 20));
+}
+
+void LoadNestedRtf(benchmark::State& state) {
+    LoadBytes(state, "LoadNestedRtf",
+              "{\\rtf1 " + QByteArray(100000, '{') + QByteArray(100000, '}') + "}");
+}
+
+void LoadUnclosedRtf(benchmark::State& state) {
+    LoadBytes(state, "LoadUnclosedRtf", "{\\rtf1 " + QByteArray(200000, '{'));
+}
+
+void LoadRtfPeer(benchmark::State& state) {
+    QByteArray rtf = "{\\rtf1 ";
+    while (rtf.size() < 200000)
+        rtf += "ID:1,T=1234.56,Vt=1235.56,St=763456.1234\\par ";
+    LoadBytes(state, "LoadRtfPeer", rtf + "}");
+}
+
 BENCHMARK(SaveArea)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SavePlainFilePeer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(SaveSafePlainPeer)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -169,6 +217,11 @@ BENCHMARK(LoadAreaRtf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LoadAreaPlainText)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LoadPlainFilePeer)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReadRtfOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LoadLongLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadLongLinePeer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadNestedRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadUnclosedRtf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LoadRtfPeer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void PrintRatios() {
     auto ratio = [](const char* a, const char* b) {
@@ -180,6 +233,9 @@ void PrintRatios() {
     ratio("SaveArea", "SaveSafePlainPeer");
     ratio("LoadAreaRtf", "LoadPlainFilePeer");
     ratio("LoadAreaPlainText", "LoadPlainFilePeer");
+    ratio("LoadLongLine", "LoadLongLinePeer");
+    ratio("LoadNestedRtf", "LoadRtfPeer");
+    ratio("LoadUnclosedRtf", "LoadRtfPeer");
     if (gSeconds.count("SaveArea") && gSeconds.count("LoadAreaRtf"))
         std::printf("Goals: save %.3f s (0.5 s), load %.3f s (1 s)\n", gSeconds["SaveArea"],
                     gSeconds["LoadAreaRtf"]);

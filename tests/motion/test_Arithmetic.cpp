@@ -146,6 +146,29 @@ TEST(Arithmetic, EachOperationRoundsToASixtyFourBitSignificand) {
     }
 }
 
+TEST(Arithmetic, SquareRootRoundsOnceToExtended) {
+    // A 64-bit significand is 1 and 63 bits: 15 hex digits and 3 bits of the 16th.
+    // sqrt(2) = 1.6a09e667f3bcc90 8b2fb... (hex): 8 = 100|0, and 0 8b2f... is below half: down.
+    // sqrt(3) = 1.bb67ae8584caa73 b25742d...: b = 101|1, and 1 2574... is above half: up to c.
+    const RoundingCase cases[] = {
+        {"two", Sqrt(Widen(Opaque(2.0))), 0x1.6a09e667f3bcc908p0L},
+        {"three", Sqrt(Widen(Opaque(3.0))), 0x1.bb67ae8584caa73cp0L},
+        {"a square", Sqrt(Widen(Opaque(242.0 * 242.0))), 242.0L},
+        {"zero", Sqrt(Widen(Opaque(0.0))), 0.0L},
+        {"beyond the double range", Sqrt(0x1p2050L), 0x1p1025L},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.result, c.expected);
+    }
+    EXPECT_TRUE(std::signbit(Sqrt(Widen(Opaque(-0.0)))));
+}
+
+TEST(Arithmetic, SquareRootOfANegativeValueIsAnInvalidOperation) {
+    EXPECT_EQ(FaultOf([] { Sqrt(Widen(Opaque(-1.0))); }), kInvalid);
+    EXPECT_EQ(FaultOf([] { Sqrt(Widen(Opaque(-0x1p-1074))); }), kInvalid);
+}
+
 TEST(Arithmetic, StoreRoundsTheExtendedResultOnce) {
     // 0x1.5555555555555556p-2 rounds to the double nearest one third.
     EXPECT_EQ(Store(Div(Widen(Opaque(1.0)), Widen(Opaque(3.0)))), 0x1.5555555555555p-2);

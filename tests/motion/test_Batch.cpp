@@ -5,6 +5,7 @@
 #include "motion/Errors.h"
 #include "motion/Solvers.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -291,6 +292,48 @@ TEST(BatchRow, WritesTheLastElementOfASeries) {
     RecreateSeries(b, 2);
     EXPECT_TRUE(ComputeRow(Steps(0, 1, 0.5), b, 2));
     EXPECT_EQ(b.TSeries[2], 1.0);
+}
+
+TEST(BatchRow, StreamedRowsAreTheRowsStoredInTheSeries) {
+    const MotionRecord cases[] = {
+        Steps(0, 1, 0.01),
+        Steps(1, 0, -0.25),
+        Motion(-3.75, 9.8, -0.98, 0.1, 7.3, 0.0137),
+        Motion(1e-300, 0x1p-1000, 3e-310, 0x1p-70, 0x1p-60, 0x1p-70),
+        Motion(2.4602, -1e200, 1e150, -1e10, 1e10, 1.7e8),
+    };
+    for (const MotionRecord& r : cases) {
+        BatchState b;
+        const std::int32_t n = ComputeStepCount(r);
+        SCOPED_TRACE(n);
+        RecreateSeries(b, n);
+        for (std::int32_t i = 0; i < n; ++i) {
+            ASSERT_TRUE(ComputeRow(r, b, i));
+            const BatchRow row = ComputeBatchRow(r, i);
+            ASSERT_EQ(row.id, i);
+            // Bit for bit: a zero's sign would show in no text, but must agree too.
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.t),
+                      std::bit_cast<std::uint64_t>(b.TSeries[i]));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.vt),
+                      std::bit_cast<std::uint64_t>(b.VtSeries[i]));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.st),
+                      std::bit_cast<std::uint64_t>(b.StSeries[i]));
+        }
+    }
+}
+
+TEST(BatchRow, StreamedRowOverflowsLikeTheStoredRow) {
+    const struct {
+        const char* name;
+        MotionRecord record;
+    } cases[] = {
+        {"velocity", Motion(0, 0, 1e308, 2, 4, 1)},
+        {"position", Motion(0, 0, 5e307, 3, 4, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FaultOf([&] { ComputeBatchRow(c.record, 0); }), kOverflow);
+    }
 }
 
 TEST(BatchLine, JoinsRowAndNumbersWithoutSpaces) {

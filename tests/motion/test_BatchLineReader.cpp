@@ -144,6 +144,29 @@ TEST(BatchLineReader, ReadsBackWhatTheBatchWrites) {
     }
 }
 
+/// The same for values in the range written in plain notation, and for short decimals, the
+/// texts most batch lines hold.
+TEST(BatchLineReader, ReadsBackPlainNumbersAsTheBatchWritesThem) {
+    for (const char separator : {'.', ','}) {
+        SeparatorScope scope(separator);
+        std::mt19937_64 random(1213);
+        std::uniform_real_distribution<double> exponent(-4.5, 15.5);
+        std::uniform_int_distribution<int> steps(-100000, 100000);
+        for (int n = 0; n < 100000; ++n) {
+            const double sign = (n % 2 == 0) ? 1.0 : -1.0;
+            const double wide = sign * std::pow(10.0, exponent(random));
+            const double shortDecimal = steps(random) * 0.01;
+            std::string line;
+            AppendBatchLine(line, n, wide, shortDecimal, wide * 3);
+            const auto row = ReadBatchLine(line);
+            ASSERT_TRUE(row.has_value()) << line;
+            std::string again;
+            AppendBatchLine(again, row->id, row->t, row->vt, row->st);
+            ASSERT_EQ(again, line);
+        }
+    }
+}
+
 /// Random bytes and random mutations of a valid line: never a crash, and a line taken is
 /// one the batch writes again unchanged.
 TEST(BatchLineReader, RandomInputIsTakenOnlyWhenItIsABatchLine) {

@@ -83,6 +83,21 @@ TEST_F(SafetyTest, SavingIntoAFolderWithoutWritePermissionIsRefused) {
     ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
+TEST_F(SafetyTest, AWritableFileInAFolderWithoutWritePermissionIsWrittenInPlace) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "the superuser writes into folders whatever their permissions";
+    const QString folder = Path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/result.txt");
+    WriteTestFile(path, kOldContent);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    area_.SaveArea(path);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_TRUE(ReadTestFile(path).startsWith("{\\rtf1"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("result.txt")});
+}
+
 TEST_F(SafetyTest, SavingOverAReadOnlyFileIsRefusedAndKeepsIt) {
     if (RunningAsRoot())
         GTEST_SKIP() << "the superuser may write read-only files";

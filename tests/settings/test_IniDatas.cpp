@@ -2,7 +2,9 @@
 // destroyed, and how a failed write is reported without escaping the destructor.
 #include "motion/Errors.h"
 #include "settings/ExecutablePath.h"
+#include "settings/PathBytes.h"
 #include "settings/Uinidatas.h"
+#include "support/OddFolderNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -38,15 +40,15 @@ TEST_F(IniDatasTest, SetDefaultsClearsTheNameAndChoosesChinese) {
     settings.SetDefaults();
     EXPECT_TRUE(settings.FileName.isEmpty());
     EXPECT_TRUE(settings.bChinese);
-    settings.FileName = Path(QStringLiteral("velomat.ini")); // write where it read
+    settings.FileName = PathToBytes(Path(QStringLiteral("velomat.ini"))); // write where it read
 }
 
 TEST_F(IniDatasTest, NoFileGivesChineseAndTheEndWritesOne) {
     {
         TIniDatas settings;
-        EXPECT_EQ(settings.FileName, Path(QStringLiteral("velomat.ini")));
+        EXPECT_EQ(settings.FileName, PathToBytes(Path(QStringLiteral("velomat.ini"))));
         EXPECT_TRUE(settings.bChinese);
-        EXPECT_FALSE(QFile::exists(settings.FileName)); // nothing is written before the end
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("velomat.ini")))); // nothing yet
     }
     EXPECT_EQ(ReadTestFile(Path(QStringLiteral("velomat.ini"))),
               QByteArray("[Setting]\nbChinese=1\n"));
@@ -70,7 +72,7 @@ TEST_F(IniDatasTest, UnicodePathsWithSpacesAndSeveralDots) {
     WriteTestFile(ini, "[Setting]\nbChinese=0\n");
     {
         TIniDatas settings;
-        EXPECT_EQ(settings.FileName, ini);
+        EXPECT_EQ(settings.FileName, PathToBytes(ini));
         EXPECT_FALSE(settings.bChinese);
         settings.bChinese = true;
     }
@@ -144,6 +146,64 @@ TEST_F(IniDatasTest, FailedWriteWithoutReporterOrWithFailingReporterDoesNotEscap
         settings.OnSaveFailure = [](const Exception&) { throw std::runtime_error("reporter"); };
     });
 }
+
+#ifdef Q_OS_UNIX
+// Folders named in bytes that are not valid UTF-8 (archives unpacked from Windows leave such
+// names) or with spaces, quotes and a line break: the file beside the executable is read and
+// written all the same, checked here by the folder's own bytes.
+class OddFolder : public IniDatasTest,
+                  public ::testing::WithParamInterface<testing::OddFolderName> {
+protected:
+    QByteArray Folder() const { return PathToBytes(dir_.path()) + '/' + GetParam().bytes; }
+    QString Shown(const char* name) const {
+        return dir_.path() + u'/' + QString::fromUtf16(GetParam().shown) + u'/' +
+               QString::fromLatin1(name);
+    }
+};
+
+TEST_P(OddFolder, SettingsFileBesideTheProgramIsReadAndWritten) {
+    testing::MakeTestFolder(Folder());
+    OverrideExecutablePathBytes(Folder() + "/velomat.v2");
+    WriteTestFile(Folder() + "/velomat.ini", "; mine\n[Setting]\nbChinese=0\n");
+    {
+        TIniDatas settings;
+        EXPECT_EQ(settings.FileName, Folder() + "/velomat.ini");
+        EXPECT_FALSE(settings.bChinese);
+        settings.bChinese = true;
+    }
+    EXPECT_EQ(ReadTestFile(Folder() + "/velomat.ini"),
+              QByteArray("; mine\n[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(testing::FolderEntries(Folder()), std::vector<QByteArray>{"velomat.ini"});
+}
+
+TEST_P(OddFolder, FirstRunCreatesTheFileThere) {
+    testing::MakeTestFolder(Folder());
+    OverrideExecutablePathBytes(Folder() + "/velomat");
+    {
+        TIniDatas settings;
+        EXPECT_TRUE(settings.bChinese);
+        settings.bChinese = false;
+    }
+    EXPECT_EQ(ReadTestFile(Folder() + "/velomat.ini"), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(testing::FolderEntries(Folder()), std::vector<QByteArray>{"velomat.ini"});
+}
+
+TEST_P(OddFolder, FailedWriteShowsThePathAsText) {
+    OverrideExecutablePathBytes(Folder() + "/velomat"); // the folder is never made
+    std::vector<std::string> reported;
+    {
+        TIniDatas settings;
+        settings.OnSaveFailure = [&](const Exception& error) {
+            reported.emplace_back(error.what());
+        };
+    }
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "Unable to write to " + Shown("velomat.ini").toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, OddFolder, ::testing::ValuesIn(testing::kOddFolderNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
 } // namespace velomat

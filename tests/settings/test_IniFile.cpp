@@ -1,6 +1,7 @@
 // The settings file on disk: odd content is read without harm, a write keeps the rest of the
 // file, and a write that cannot be made leaves the file as it was.
 #include "settings/IniFile.h"
+#include "support/OddFolderNames.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -10,7 +11,10 @@
 #include <random>
 
 #ifdef Q_OS_UNIX
+#include "support/FileSizeLimit.h"
+
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace velomat {
@@ -160,7 +164,86 @@ TEST_F(IniFileTest, UnreadableFileIsNotReplaced) {
     EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Other]\nx=1\n[Setting]\nbChinese=0\n"));
 }
 
+TEST_F(IniFileTest, Utf16FileIsReadAndWrittenInItsOwnEncoding) {
+    // "[Setting]\r\nbChinese=0\r\n" after a byte order mark, little-endian: each ASCII
+    // character is its byte and a zero byte.
+    const QByteArray before = QByteArray("\xFF\xFE[\0S\0e\0t\0t\0i\0n\0g\0]\0\r\0\n\0"
+                                         "b\0C\0h\0i\0n\0e\0s\0e\0=\0000\0\r\0\n\0",
+                                         48);
+    WriteTestFile(Path(), before);
+    EXPECT_EQ(Read(Path()), "0");
+    ASSERT_TRUE(Write(Path(), "1"));
+    QByteArray after = before;
+    after[42] = '1';
+    EXPECT_EQ(ReadTestFile(Path()), after);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
 #ifdef Q_OS_UNIX
+TEST_F(IniFileTest, ReadOnlyFileIsNotReplaced) {
+    if (RunningAsRoot())
+        GTEST_SKIP() << "root writes read-only files";
+    WriteTestFile(Path(), "[Setting]\nbChinese=0\n");
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::ReadOwner));
+    EXPECT_EQ(Read(Path()), "0");
+    EXPECT_FALSE(Write(Path(), "1"));
+    EXPECT_EQ(ReadTestFile(Path()), QByteArray("[Setting]\nbChinese=0\n"));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, WriteCutShortByAFileSizeLimitKeepsTheFile) {
+    const QByteArray before = "[Setting]\nbChinese=0\n; " + QByteArray(4000, 'x') + "\n";
+    WriteTestFile(Path(), before);
+    bool written = true;
+    {
+        testing::FileSizeLimit limit(1000);
+        written = Write(Path(), "1");
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadTestFile(Path()), before);
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("velomat.ini")});
+}
+
+TEST_F(IniFileTest, SymbolicLinkStaysAndItsTargetIsWritten) {
+    WriteTestFile(Path(QStringLiteral("shared.ini")), "[Setting]\nbChinese=0\n");
+    ASSERT_EQ(::symlink("shared.ini", QFile::encodeName(Path()).constData()), 0);
+    EXPECT_EQ(Read(Path()), "0");
+    ASSERT_TRUE(Write(Path(), "1"));
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("shared.ini"))),
+              QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(Entries().size(), 2);
+}
+
+TEST_F(IniFileTest, ReplacedFileKeepsItsPermissions) {
+    WriteTestFile(Path(), "[Setting]\nbChinese=0\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0640), 0);
+    ASSERT_TRUE(Write(Path(), "1"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// Folders whose names text cannot carry: the file is found and replaced by its bytes.
+class IniFileInOddFolder : public IniFileTest,
+                           public ::testing::WithParamInterface<testing::OddFolderName> {};
+
+TEST_P(IniFileInOddFolder, IsReadAndWrittenByItsBytes) {
+    const QByteArray folder = QFile::encodeName(dir_.path()) + '/' + GetParam().bytes;
+    const QByteArray path = folder + "/velomat.ini";
+    testing::MakeTestFolder(folder);
+    EXPECT_EQ(ReadIniFileValue(path, "Setting", "bChinese"), "");
+    ASSERT_TRUE(WriteIniFileValue(path, "Setting", "bChinese", "0"));
+    EXPECT_EQ(ReadIniFileValue(path, "Setting", "bChinese"), "0");
+    ASSERT_TRUE(WriteIniFileValue(path, "Setting", "bChinese", "1"));
+    EXPECT_EQ(ReadTestFile(path), QByteArray("[Setting]\nbChinese=1\n"));
+    EXPECT_EQ(testing::FolderEntries(folder), std::vector<QByteArray>{"velomat.ini"});
+    EXPECT_FALSE(WriteIniFileValue(folder + "/missing/velomat.ini", "Setting", "bChinese", "1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, IniFileInOddFolder, ::testing::ValuesIn(testing::kOddFolderNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(IniFileTest, PipeAtTheSettingsPathDoesNotBlock) {
     ASSERT_EQ(mkfifo(QFile::encodeName(Path()).constData(), 0600), 0);
     EXPECT_EQ(Read(Path()), "");

@@ -102,6 +102,7 @@ const WriteCase kWriteCases[] = {
     {"KeyBeforeSectionsNotUsed", "bChinese=0\n", "1", "bChinese=0\n[Setting]\nbChinese=1\n"},
     {"ByteOrderMarkKept", "\xEF\xBB\xBF[Setting]\nbChinese=0\n", "1",
      "\xEF\xBB\xBF[Setting]\nbChinese=1\n"},
+    {"ByteOrderMarkAlone", "\xEF\xBB\xBF", "1", "\xEF\xBB\xBF[Setting]\nbChinese=1\n"},
     {"BinaryBytesKept", "\0\xFF\n[Setting]\n\x80=\x81\0\nbChinese=0\0\n"s, "1",
      "\0\xFF\n[Setting]\n\x80=\x81\0\nbChinese=1\n"s},
 };
@@ -117,6 +118,30 @@ TEST_P(WriteTest, WritesTheValueAndKeepsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(Syntax, WriteTest, ::testing::ValuesIn(kWriteCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// UTF-16 text follows the same syntax: every case above, with each byte taken as the unit of
+// the same value and UTF-8's byte order mark as U+FEFF, gives the same answer in units.
+std::u16string AsUnits(std::string_view bytes) {
+    std::u16string units;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        units += u'\uFEFF';
+        bytes.remove_prefix(3);
+    }
+    for (char c : bytes)
+        units += static_cast<char16_t>(static_cast<unsigned char>(c));
+    return units;
+}
+
+TEST_P(ReadTest, ReadsTheSameInUtf16) {
+    const ReadCase& c = GetParam();
+    EXPECT_TRUE(ReadIniValue(AsUnits(c.content), "Setting", "bChinese") == AsUnits(c.expected));
+}
+
+TEST_P(WriteTest, WritesTheSameInUtf16) {
+    const WriteCase& c = GetParam();
+    EXPECT_TRUE(WriteIniValue(AsUnits(c.content), "Setting", "bChinese", c.value) ==
+                AsUnits(c.expected));
+}
 
 // Random content built from the pieces that matter to the syntax, plus arbitrary bytes.
 std::string RandomContent(std::mt19937& rng) {
@@ -138,14 +163,38 @@ std::string RandomContent(std::mt19937& rng) {
     return content;
 }
 
-std::size_t CommonPrefix(const std::string& a, const std::string& b) {
+// Random UTF-16 text of the same pieces, plus Chinese characters, units whose bytes are
+// "[", "=" or a line feed, unpaired surrogates and arbitrary units.
+std::u16string RandomUnits(std::mt19937& rng) {
+    static const char16_t* const pieces[] = {
+        u"[Setting]", u"[setting", u"[Other]", u"[",          u"]",    u"bChinese", u"BCHINESE",
+        u"key",       u"=",        u" ",       u"\t",         u"\r",   u"\n",       u"\r\n",
+        u";",         u"0",        u"1",       u"$",          u"设置", u"\uFEFF",   u"\u5B0A",
+        u"\u3D30",    u"\xD800",   u"\xDFFF",  u"\U00020000",
+    };
+    std::uniform_int_distribution<int> length(0, 40);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces));
+    std::uniform_int_distribution<int> unit(0, 0xFFFF);
+    std::u16string content;
+    for (int n = length(rng); n > 0; --n) {
+        const std::size_t p = pick(rng);
+        if (p == std::size(pieces))
+            content += static_cast<char16_t>(unit(rng));
+        else
+            content += pieces[p];
+    }
+    return content;
+}
+
+template <typename Text> std::size_t CommonPrefix(const Text& a, const Text& b) {
     std::size_t n = 0;
     while (n < a.size() && n < b.size() && a[n] == b[n])
         ++n;
     return n;
 }
 
-std::size_t CommonSuffix(const std::string& a, const std::string& b, std::size_t prefix) {
+template <typename Text>
+std::size_t CommonSuffix(const Text& a, const Text& b, std::size_t prefix) {
     std::size_t n = 0;
     while (n + prefix < a.size() && n + prefix < b.size() &&
            a[a.size() - 1 - n] == b[b.size() - 1 - n])
@@ -166,6 +215,24 @@ TEST(IniTextRandom, WritesReadBackAndKeepEverythingElse) {
                   WriteIniValue(content, "Setting", "bChinese", "1"));
         // Apart from one place, where at most the old value went and at most a new section
         // came in, the bytes are those of the content.
+        const std::size_t prefix = CommonPrefix(content, written);
+        const std::size_t suffix = CommonSuffix(content, written, prefix);
+        ASSERT_LE(content.size() - prefix - suffix, old.size());
+        ASSERT_LE(written.size() - prefix - suffix, longestAddition);
+    }
+}
+
+TEST(IniTextRandom, Utf16WritesReadBackAndKeepEverythingElse) {
+    std::mt19937 rng(16);
+    const std::size_t longestAddition = std::u16string(u"\r\n[Setting]\r\nbChinese=1\r\n").size();
+    for (int i = 0; i < 20000; ++i) {
+        const std::u16string content = RandomUnits(rng);
+        const std::u16string old = ReadIniValue(content, "Setting", "bChinese");
+        const std::string value = i % 2 == 0 ? "0" : "1";
+        const std::u16string written = WriteIniValue(content, "Setting", "bChinese", value);
+        ASSERT_TRUE(ReadIniValue(written, "Setting", "bChinese") == AsUnits(value));
+        ASSERT_TRUE(WriteIniValue(written, "Setting", "bChinese", "1") ==
+                    WriteIniValue(content, "Setting", "bChinese", "1"));
         const std::size_t prefix = CommonPrefix(content, written);
         const std::size_t suffix = CommonSuffix(content, written, prefix);
         ASSERT_LE(content.size() - prefix - suffix, old.size());

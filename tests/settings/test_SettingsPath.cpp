@@ -46,6 +46,47 @@ TEST_P(SettingsPathTest, ReplacesTheExtensionOfTheName) {
 INSTANTIATE_TEST_SUITE_P(Paths, SettingsPathTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The same rule on the bytes the file system names a path with: folder names in GBK or
+// Latin-1 bytes (no valid UTF-8) are kept byte for byte, and no byte of them counts as a dot
+// or a separator.
+struct BytePathCase {
+    const char* name;
+    const char* executable;
+    const char* separators;
+    const char* expected;
+};
+
+const BytePathCase kByteCases[] = {
+    {"GbkFolder", "/home/li/\xB3\xCC\xD0\xF2/velomat", "/",
+     "/home/li/\xB3\xCC\xD0\xF2/velomat.ini"},
+    {"GbkFolderAndName", "/\xB3\xCC\xD0\xF2.1/\xD4\xCB\xB6\xAF.exe", "/",
+     "/\xB3\xCC\xD0\xF2.1/\xD4\xCB\xB6\xAF.ini"},
+    {"Latin1Folder", "/srv/caf\xE9/velomat", "/", "/srv/caf\xE9/velomat.ini"},
+    {"Latin1NameWithDots", "/srv/caf\xE9.v2/r\xE9sum\xE9.tar.bin", "/",
+     "/srv/caf\xE9.v2/r\xE9sum\xE9.tar.ini"},
+    // 0xAE and 0xAF are "." and "/" with the high bit set.
+    {"HighBitDotAndSlashAreNameBytes", "/opt/v.1/velo\xAEmat\xAF", "/",
+     "/opt/v.1/velo\xAEmat\xAF.ini"},
+    {"SpacesQuotesAndLineBreak", "/tmp/my \"odd\" 'tools'\nv2.0/velomat", "/",
+     "/tmp/my \"odd\" 'tools'\nv2.0/velomat.ini"},
+    {"Utf8ChineseAndSpaces", "/home/\xE7\x94\xA8 \xE6\x88\xB7/\xE9\x80\x9F.bin", "/",
+     "/home/\xE7\x94\xA8 \xE6\x88\xB7/\xE9\x80\x9F.ini"},
+    {"NoFolderNoDot", "velomat", "/", "velomat.ini"},
+    {"WindowsProgram", "C:\\Tools\\calc.exe", "/\\:", "C:\\Tools\\calc.ini"},
+    {"WindowsDotInFolder", "C:\\v.1\\calc", "/\\:", "C:\\v.1\\calc.ini"},
+};
+
+class SettingsPathBytesTest : public ::testing::TestWithParam<BytePathCase> {};
+
+TEST_P(SettingsPathBytesTest, ReplacesTheExtensionOfTheName) {
+    const BytePathCase& c = GetParam();
+    EXPECT_EQ(SettingsPathFor(QByteArrayView(c.executable), QByteArrayView(c.separators)),
+              QByteArray(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SettingsPathBytesTest, ::testing::ValuesIn(kByteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SettingsPath, NativeSeparatorsOfThisSystem) {
 #ifdef Q_OS_WIN
     EXPECT_EQ(NativePathSeparators(), u"/\\:");
@@ -53,6 +94,9 @@ TEST(SettingsPath, NativeSeparatorsOfThisSystem) {
     EXPECT_EQ(NativePathSeparators(), u"/");
 #endif
     EXPECT_EQ(SettingsPathFor(u"/opt/v.1/velomat"), QStringLiteral("/opt/v.1/velomat.ini"));
+    EXPECT_EQ(NativePathSeparatorBytes(), NativePathSeparators().toLatin1());
+    EXPECT_EQ(SettingsPathFor(QByteArrayView("/opt/v.1/caf\xE9")),
+              QByteArray("/opt/v.1/caf\xE9.ini"));
 }
 
 } // namespace

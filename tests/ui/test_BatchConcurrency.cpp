@@ -173,6 +173,29 @@ TEST_F(BatchConcurrency, ASecondRunWithoutRowsLetsTheFirstGoOnWithItsCount) {
     EXPECT_TRUE(Batch().StopRequested);
 }
 
+// The bar takes a position outside its range as the nearer end, where Qt's bar alone would
+// keep the position it had.
+TEST_F(BatchConcurrency, ABarPositionBelowTheRangeAfterASecondRunMovesTheBarToItsStart) {
+    ASSERT_NO_FATAL_FAILURE(LoadEmptyFile()); // room for more than 2000 lines
+    SetBoxes(Motion(QStringLiteral("0"), QStringLiteral("3000"), QStringLiteral("1")));
+    int barAtSecond = -1;
+    {
+        Probe probe([&] {
+            if (LineCount() < 2002)
+                return false;
+            barAtSecond = Bar()->value();
+            // A negative count: the second run ends at its step-count test with StepCount -5.
+            Box(QStringLiteral("EditT2"))->setText(QStringLiteral("-5"));
+            Run();
+            return true;
+        });
+        Run();
+    }
+    ASSERT_EQ(barAtSecond, 2000);
+    EXPECT_EQ(Batch().StepCount, -5);
+    EXPECT_EQ(Bar()->value(), 0);
+}
+
 TEST_F(BatchConcurrency, ASecondRunThatFailsReadingItsBoxesLetsTheFirstRunToItsEnd) {
     SetBoxes(Motion(QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("1")));
     ModalCatcher catcher;

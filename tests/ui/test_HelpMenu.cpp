@@ -2,6 +2,9 @@
 // the desktop, a missing one gives the warning box, and the web page goes to the desktop too.
 // The desktop's opener is replaced by a recorder, so no viewer or browser ever starts.
 #include "HelpWindowsFixture.h"
+#include "settings/PathBytes.h"
+#include "support/OddFolderNames.h"
+#include "support/TestFiles.h"
 #include "ui/WebAddress.h"
 
 #include <QAction>
@@ -195,6 +198,49 @@ TEST_F(HelpMenu, EachHelpItemReachesItsWindowOrTheDesktop) {
     ASSERT_EQ(recorder_.opened.size(), 1u);
     EXPECT_EQ(recorder_.opened[0].scheme(), QStringLiteral("https"));
 }
+
+#ifdef Q_OS_UNIX
+// The executable in a folder whose name text cannot carry (GBK or Latin-1 bytes) or that holds
+// spaces, quotes and a line break: the help file is looked for in that very folder, the
+// warning names it as text, and the desktop gets a URL of the folder's own bytes.
+class HelpMenuInOddFolder : public HelpMenu,
+                            public ::testing::WithParamInterface<velomat::testing::OddFolderName> {
+protected:
+    void SetUp() override {
+        HelpMenu::SetUp();
+        oddFolder_ = velomat::PathToBytes(folder_) + '/' + GetParam().bytes;
+        velomat::testing::MakeTestFolder(oddFolder_);
+        velomat::OverrideExecutablePathBytes(oddFolder_ + "/velomat");
+    }
+
+    QByteArray oddFolder_;
+};
+
+TEST_P(HelpMenuInOddFolder, MissingHelpFileWarningNamesTheFolder) {
+    const auto seen = ClickContent();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, Expected(folder_ + u'/' + QString::fromUtf16(GetParam().shown) +
+                                     QStringLiteral("/Velomat.chm")));
+    EXPECT_TRUE(recorder_.opened.empty());
+}
+
+TEST_P(HelpMenuInOddFolder, HelpFileThereIsHandedToTheDesktop) {
+    velomat::testing::WriteTestFile(oddFolder_ + "/Velomat.chm", "ITSF");
+
+    EXPECT_TRUE(ClickContent().empty());
+
+    ASSERT_EQ(recorder_.opened.size(), 1u);
+    const QUrl& url = recorder_.opened[0];
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()),
+              oddFolder_ + "/Velomat.chm");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, HelpMenuInOddFolder,
+                         ::testing::ValuesIn(velomat::testing::kOddFolderNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 } // namespace
 

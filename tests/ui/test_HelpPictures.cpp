@@ -1,7 +1,9 @@
 // The program's pictures: the icon and the three button glyphs, as the windows load them.
 #include "resources/Resources.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -46,6 +48,29 @@ TEST_P(Picture, HasItsSizeAndColours) {
     if (c.transparentBackground) {
         EXPECT_EQ(qAlpha(image.pixel(0, image.height() - 1)), 0);
     }
+}
+
+TEST_P(Picture, StaysCrispOnHighDensityScreens) {
+    const PictureCase& c = GetParam();
+    const QImage design = QImage(c.path()).convertToFormat(QImage::Format_ARGB32);
+    const QIcon icon = velomat::images::CrispIcon(c.path());
+    // At ratio 1 the design itself; at 2 and 3 each of its pixels as a square, no blending.
+    const QImage one = icon.pixmap(c.size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(one, design);
+    for (const int scale : {2, 3}) {
+        const QPixmap pixmap = icon.pixmap(c.size, scale);
+        EXPECT_EQ(pixmap.devicePixelRatio(), scale);
+        const QImage big = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(big.size(), c.size * scale);
+        for (int y = 0; y < big.height(); ++y)
+            for (int x = 0; x < big.width(); ++x)
+                ASSERT_EQ(big.pixel(x, y), design.pixel(x / scale, y / scale)) << x << "," << y;
+        EXPECT_EQ(velomat::images::CrispPixmap(c.path(), scale)
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32),
+                  big);
+    }
+    EXPECT_EQ(velomat::images::CrispPixmap(c.path(), 1.5).devicePixelRatio(), 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, Picture, ::testing::ValuesIn(kPictures),

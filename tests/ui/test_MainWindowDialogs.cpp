@@ -1,8 +1,12 @@
 // The result-file dialogs: set up alike, and each remembers the path and filter entry of its
 // last confirmed use, while a cancelled use changes neither.
+#include "support/TestFiles.h"
 #include "test_MainWindowFixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QTimer>
@@ -117,6 +121,85 @@ TEST_F(FileDialogs, SaveAddsTheDefaultSuffixToANameWithout) {
     Use(Window().SaveDlg,
         [&](QFileDialog& d) { Choose(d, PathIn(QStringLiteral("run")), kFilters[1]); });
     EXPECT_EQ(Window().SaveDlg->selectedFiles().value(0), PathIn(QStringLiteral("run.txt")));
+}
+
+/// The names the dialog lists in its folder, once it has listed `expected` (the folder is
+/// read in the background).
+QStringList ListedNames(QFileDialog& dialog, const QString& expected) {
+    auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QStringList names;
+    if (view == nullptr)
+        return names;
+    for (int wait = 0; wait < 100 && !names.contains(expected); ++wait) {
+        QTest::qWait(20);
+        names.clear();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            names << view->model()->index(row, 0, root).data().toString();
+    }
+    return names;
+}
+
+TEST_F(FileDialogs, AllFilesListsNamesWithoutADotToo) {
+    WriteTestFile(PathIn(QStringLiteral("notes")), "plain notes");
+    WriteTestFile(PathIn(QStringLiteral("other.txt")), "");
+    QStringList listed;
+    Use(Window().OpenDlg, [&](QFileDialog& d) {
+        d.setDirectory(home_.path());
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(1); // as the user picks "所有文件(*.*)"
+        emit types->activated(1);
+        listed = ListedNames(d, QStringLiteral("other.txt"));
+        d.reject();
+    });
+    EXPECT_TRUE(listed.contains(QStringLiteral("notes"))) << listed.join(' ').toStdString();
+}
+
+TEST_F(FileDialogs, OpenTakesANameWithoutSuffixThatExistsAsItStands) {
+    WriteTestFile(PathIn(QStringLiteral("notes")), "plain notes");
+    Use(Window().OpenDlg,
+        [&](QFileDialog& d) { Choose(d, PathIn(QStringLiteral("notes")), kFilters[1]); });
+    EXPECT_EQ(Window().OpenDlg->ChosenPath(), PathIn(QStringLiteral("notes")));
+    // A name that does not exist gets the suffix, as before; one typed with it keeps it.
+    Use(Window().OpenDlg,
+        [&](QFileDialog& d) { Choose(d, PathIn(QStringLiteral("absent")), kFilters[0]); });
+    EXPECT_EQ(Window().OpenDlg->ChosenPath(), PathIn(QStringLiteral("absent.txt")));
+    WriteTestFile(PathIn(QStringLiteral("notes.txt")), "");
+    Use(Window().OpenDlg,
+        [&](QFileDialog& d) { Choose(d, PathIn(QStringLiteral("notes.txt")), kFilters[0]); });
+    EXPECT_EQ(Window().OpenDlg->ChosenPath(), PathIn(QStringLiteral("notes.txt")));
+    // Saving keeps adding the suffix to a name without one.
+    Use(Window().SaveDlg,
+        [&](QFileDialog& d) { Choose(d, PathIn(QStringLiteral("notes")), kFilters[0]); });
+    EXPECT_EQ(Window().SaveDlg->ChosenPath(), PathIn(QStringLiteral("notes.txt")));
+}
+
+TEST_F(FileDialogs, TheCompletionListClosesWithTheDialogAndTheWindowIsActiveAgain) {
+    WriteTestFile(PathIn(QStringLiteral("run one.txt")), "");
+    WriteTestFile(PathIn(QStringLiteral("run two.txt")), "");
+    Activate();
+    QWidget* popup = nullptr;
+    Use(Window().OpenDlg, [&](QFileDialog& d) {
+        d.setDirectory(home_.path());
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(name->completer(), nullptr);
+        name->setText(QStringLiteral("run"));
+        name->completer()->setCompletionPrefix(QStringLiteral("run"));
+        popup = name->completer()->popup();
+        // The folder is read in the background: ask again until the list shows.
+        for (int wait = 0; wait < 100 && !popup->isVisible(); ++wait) {
+            name->completer()->complete();
+            QTest::qWait(20);
+        }
+        EXPECT_TRUE(popup->isVisible()) << "the completion list never showed";
+        name->setText(PathIn(QStringLiteral("run one.txt")));
+        QMetaObject::invokeMethod(&d, "accept");
+    });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
 }
 
 TEST_F(FileDialogs, OfferTheLastConfirmedChoiceAgainAndForgetACancelledOne) {

@@ -3,7 +3,9 @@
 #include "test_MainWindowFixture.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -53,6 +55,35 @@ TEST_F(Keyboard, TabWalksTheBatchPageThroughTheResultAreaAndSkipsTheProgressBar)
     EXPECT_EQ(Walk(expected.front(), expected.size()), expected);
     // The tab key moved on from the result area instead of typing into it.
     EXPECT_EQ(Find<QTextEdit>(QStringLiteral("Memo"))->toPlainText(), memoBefore);
+}
+
+TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButtonOncePerPress) {
+    QPushButton* button = Find<QPushButton>(QStringLiteral("BtnComputerVtSt"));
+    QSignalSpy clicks(button, &QPushButton::clicked);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks.count(), 2);
+    // A key held down repeats its press: no further click.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &repeat);
+    EXPECT_EQ(clicks.count(), 2);
+    // With a modifier it is not the plain key.
+    QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(Keyboard, ReturnOnTheSampleButtonLoadsTheSampleAndReturnInABoxChangesNothing) {
+    Box(QStringLiteral("EditS0"))->setText(QStringLiteral("7"));
+    Box(QStringLiteral("EditS0"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Box(QStringLiteral("EditS0")), Qt::Key_Return);
+    EXPECT_EQ(Box(QStringLiteral("EditS0"))->text(), QStringLiteral("7"));
+    QPushButton* sample = Find<QPushButton>(QStringLiteral("BitBtnSample"));
+    sample->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sample, Qt::Key_Return);
+    EXPECT_EQ(Box(QStringLiteral("EditS0"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(Box(QStringLiteral("EditDeltaT"))->text(), QStringLiteral("0.01"));
 }
 
 TEST_F(Keyboard, AltSThenEChoosesTheEnglishInterface) {

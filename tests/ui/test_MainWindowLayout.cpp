@@ -95,6 +95,19 @@ TEST_F(MainWindowAtStart, PutsEveryControlAtItsPlace) {
         EXPECT_EQ(Find<QWidget>(QString::fromLatin1(p.name))->geometry(), p.geometry) << p.name;
 }
 
+TEST_F(MainWindowAtStart, EachPageHoldsItsGroupBoxWhole) {
+    for (const auto& [page, name] : {std::pair{0, "GroupBox1"}, std::pair{1, "GroupBox2"}}) {
+        ASSERT_NO_FATAL_FAILURE(SelectPage(page));
+        auto* box = Find<QWidget>(QString::fromLatin1(name));
+        const QWidget* sheet = box->parentWidget();
+        EXPECT_TRUE(sheet->rect().contains(box->geometry()))
+            << name << " " << sheet->width() << "x" << sheet->height();
+    }
+    const QRect tabs = Window().PageControl1->tabBar()->geometry();
+    EXPECT_GE(tabs.height(), QFontMetrics(Window().PageControl1->font()).height())
+        << "the captions still fit the tabs";
+}
+
 TEST_F(MainWindowAtStart, SizesLabelsToTheirCaptionsAtTheirPlaces) {
     const std::pair<const char*, QPoint> labels[] = {
         {"LblS0", {8, 32}},   {"LblV0", {8, 88}},   {"LblA", {8, 144}},
@@ -201,6 +214,10 @@ TEST_F(MainWindowAtStart, UsesSongFaceOfFifteenPixelsThatCoversEveryChineseCapti
     EXPECT_TRUE(
         QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::SimplifiedChinese))
         << shown.family().toStdString();
+    // A Song (serif) face where one is installed, as "宋体" is one.
+    if (QFontDatabase::hasFamily(QStringLiteral("Noto Serif CJK SC"))) {
+        EXPECT_EQ(shown.family(), QStringLiteral("Noto Serif CJK SC"));
+    }
 
     // Every caption in the window's font: labels, buttons, the check box, group boxes, tabs.
     QStringList captions;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -115,6 +116,54 @@ TEST_F(SettingsFile, AnotherNameOrFolderUsesItsOwnFile) {
     EXPECT_EQ(ReadTestFile(Path(QStringLiteral("copy/velomat.ini"))),
               QByteArray("[Setting]\nbChinese=1\n"));
 }
+
+// A settings file in UTF-16 with a byte order mark, as Windows editors save "Unicode" text:
+// the stored choice is read, and the end of the run writes the new one in the same encoding
+// and byte order, keeping everything else.
+class Utf16File : public SettingsFile,
+                  public ::testing::WithParamInterface<QStringConverter::Encoding> {
+protected:
+    QByteArray Encoded(const QString& text) const { return QStringEncoder(GetParam())(text); }
+};
+
+TEST_P(Utf16File, IsReadAndWrittenInItsOwnEncoding) {
+    const QString before = QStringLiteral("\uFEFF; Velomat 设置\r\n[Window]\r\nLeft=198\r\n\r\n"
+                                          "[Setting]\r\nbChinese = 0 \r\nExtra=保留\r\n");
+    WriteTestFile(Path(), Encoded(before));
+    Open();
+    EXPECT_EQ(Caption("LblS0"), QStringLiteral("Init positon S0(m)"));
+    Choose("MnuChinese");
+    End();
+    QString after = before;
+    after.replace(QStringLiteral("bChinese = 0 "), QStringLiteral("bChinese = 1 "));
+    EXPECT_EQ(ReadTestFile(Path()), Encoded(after));
+}
+
+TEST_P(Utf16File, ByteOrderMarkAloneGetsTheSectionInUtf16) {
+    WriteTestFile(Path(), Encoded(QStringLiteral("\uFEFF")));
+    Open();
+    EXPECT_EQ(Caption("LblS0"), QStringLiteral("初始位置S0(m)"));
+    Choose("MnuEnglish");
+    End();
+    EXPECT_EQ(ReadTestFile(Path()), Encoded(QStringLiteral("\uFEFF[Setting]\nbChinese=0\n")));
+}
+
+TEST_P(Utf16File, OddLastByteStaysAtTheEnd) {
+    WriteTestFile(Path(), Encoded(QStringLiteral("\uFEFF[Setting]\nbChinese=0\n")) + 'X');
+    Open();
+    EXPECT_EQ(Caption("LblS0"), QStringLiteral("Init positon S0(m)"));
+    Choose("MnuChinese");
+    End();
+    EXPECT_EQ(ReadTestFile(Path()), Encoded(QStringLiteral("\uFEFF[Setting]\nbChinese=1\n")) + 'X');
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16File,
+                         ::testing::Values(QStringConverter::Utf16LE, QStringConverter::Utf16BE),
+                         [](const auto& info) {
+                             return std::string(info.param == QStringConverter::Utf16LE
+                                                    ? "LittleEndian"
+                                                    : "BigEndian");
+                         });
 
 struct BadContentCase {
     const char* name;

@@ -1,0 +1,43 @@
+#pragma once
+// The texts of the complete solver's answers (motion/SolveMotion.h), shared by the window and
+// the command line: the NAME=TEXT lines of a solution and its working in English or Chinese.
+// Numbers are in the program's number text (motion/NumberText.h), with its decimal separator;
+// texts are UTF-8.
+//
+// Example, V0 = 12, A = -9.8, T = 2 (Vt and S solved), in English:
+//   SolutionLines:  "V0=12" "Vt=-7.6" "A=-9.8" "T=2" "S=4.4"
+//   WorkingLines:   "Known: V0 = 12; A = -9.8; T = 2"
+//                   "Vt = V0 + A·T = 12 + (-9.8)·2 = -7.6"
+//                   "S = V0·T + A·T²/2 = 12·2 + (-9.8)·2²/2 = 4.4"
+// In Chinese the first line is "已知：V0 = 12，A = -9.8，T = 2"; formulas read the same.
+
+#include "motion/NoSolution.h"
+#include "motion/SolveMotion.h"
+#include "motion/TextLanguage.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velomat {
+
+/// One NAME=TEXT line for each of V0, Vt, A, T, S in that order, then S0 and St when the
+/// solution carries them.
+std::vector<std::string> SolutionLines(const MotionSolution& s);
+
+/// "NAME = formula = values put in = result", e.g. "T = (Vt - V0)/A = (-7.6 - 12)/(-9.8) = 2";
+/// negative values stand in parentheses. A step that copies one value reads "Vt = V0 = 12".
+std::string StepText(const WorkingStep& step);
+
+/// The working of one solution: the line of the three knowns, one line per step, and, when
+/// T < 0, the line "T < 0: before the start" ("T < 0：在开始之前").
+std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage language);
+
+/// "Solution 1" / "解1" for number 1.
+std::string SolutionHeading(std::size_t number, TextLanguage language);
+
+/// "before the start" / "在开始之前": the mark of a solution with T < 0.
+std::string_view BeforeStartText(TextLanguage language);
+
+} // namespace velomat

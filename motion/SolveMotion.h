@@ -1,0 +1,83 @@
+#pragma once
+// The complete solver: any three of V0, Vt, A, T and the displacement S = St - S0 give the
+// other two, through Vt = V0 + A·T and S = V0·T + A·T²/2.
+//
+// Every solution is returned: the two pairs (V0, T) from Vt, A, S and (Vt, T) from V0, A, S
+// solve a quadratic in T, which has two solutions, one when its discriminant is zero (a
+// double root) and none when it is negative. The eight other pairs have at most one. A
+// solution with T < 0 is kept: it lies before the start (BeforeStart()).
+//
+// Arithmetic: every formula runs under the program's model (motion/Arithmetic.h): knowns
+// widened to extended precision, each operation rounded in the written order, one extended
+// square root for a quadratic, each result stored to double once. The quadratic's roots are
+// formed without cancellation: with w the square root of the discriminant, the root whose
+// velocity has the sign of the known one (|V0 + Vt| = |V0| + w) takes its T from the mean
+// velocity, T = 2·S/(V0 + Vt), which is the product of the roots divided by the other root;
+// the other root takes T = (Vt - V0)/A, whose difference is a sum of like signs.
+//
+// Where the five single solvers (motion/Solvers.h) compute the same quantity the results
+// agree bit for bit, the formulas being written in their operation order: Vt and St from V0,
+// A, T (St with the origin S0, as the Vt-and-St solver; S alone as that St with S0 = 0); V0
+// from Vt, A, T; A from V0, Vt, T; T from V0, Vt, A.
+//
+// Failures: a degenerate or inconsistent problem is not an error but an answer without
+// solutions and with its reason (motion/NoSolution.h), e.g. A = 0 with V0 != Vt when T is
+// sought. A result beyond the double range throws OverflowError ("Floating point overflow"),
+// as every store of the program does, even when the other solution would fit. No division
+// by zero and no invalid operation can occur: the reasons catch every zero divisor first.
+//
+// Example: V0 = 12, A = -9.8, S = -5 (thrown up at 12 m/s, landing 5 m below) gives two
+// solutions, earlier T first: Vt = 15.556349186104, T = -0.36289277409225 (before the start),
+// and Vt = -15.556349186104, T = 2.81187236592898.
+
+#include "motion/MotionQuantity.h"
+#include "motion/NoSolution.h"
+#include "motion/WorkingStep.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace velomat {
+
+/// The problem: exactly three of V0, Vt, A, T, S. S0 is the origin, optional: when given,
+/// every solution carries S0 and St as well. St is read only when S is known too, as the
+/// final position S came from (see Displacement); it is then echoed unchanged.
+struct MotionKnowns {
+    std::optional<double> V0{}, Vt{}, A{}, T{}, S{};
+    std::optional<double> S0{}, St{};
+};
+
+/// S = St - S0, stored once: the known displacement of the positions the user keeps.
+/// Throws OverflowError when the difference is beyond the double range.
+double Displacement(double s0, double st);
+
+struct MotionSolution {
+    double V0 = 0.0, Vt = 0.0, A = 0.0, T = 0.0, S = 0.0;
+    /// Present when the knowns had S0: St is then the known St, S0 + S when S was solved (or
+    /// when S was given without St), stored once.
+    std::optional<double> S0, St;
+    /// The two quantities solved, in the order V0, Vt, A, T, S.
+    std::array<Quantity, 2> unknowns{};
+    /// How each solved value (and St) was found, in the order computed.
+    std::vector<WorkingStep> steps;
+
+    /// T < 0: the moment lies before the start of the motion.
+    bool BeforeStart() const { return T < 0; }
+
+    friend bool operator==(const MotionSolution&, const MotionSolution&) = default;
+};
+
+/// The value of q in s; S0 and St must be present when asked for.
+double ValueOf(const MotionSolution& s, Quantity q);
+
+struct MotionAnswer {
+    /// 0, 1 or 2 solutions, earlier T first.
+    std::vector<MotionSolution> solutions;
+    /// Present exactly when there is no solution.
+    std::optional<NoSolution> reason;
+};
+
+MotionAnswer SolveMotion(const MotionKnowns& knowns);
+
+} // namespace velomat

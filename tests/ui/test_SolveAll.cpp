@@ -1,0 +1,333 @@
+// The Solve All window through the single page: opened from each box's context menu and with
+// Ctrl+Shift+S, ticks, Solve, the solutions and their working in both languages, Apply, and
+// the messages of bad texts. Expected numbers are those of the worked examples of the motion
+// tests (thrown up at 12 m/s from 5 m above the ground: Vt = ±11·√2, T = -0.36 s and 2.81 s).
+#include "test_MainWindowFixture.h"
+#include "ui/USolve.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace velomat::testing {
+namespace {
+
+const QString kSolveItem = QStringLiteral("由任意三个量求解Solve from any three…");
+
+class SolveAll : public MainWindow {
+protected:
+    void SetUp() override {
+        MainWindow::SetUp();
+        Open();
+        SelectPage(0);
+    }
+
+    void Type(const std::vector<std::pair<const char*, const char*>>& texts) {
+        for (const auto& [box, text] : texts)
+            Box(QString::fromLatin1(box))->setText(QString::fromUtf8(text));
+    }
+
+    /// Opens the context menu of the box as a right click does; `choose` sees the menu shown
+    /// and picks an item (or none).
+    void ContextMenu(const QString& boxName, const std::function<void(QMenu&)>& choose) {
+        QLineEdit* box = Box(boxName);
+        ASSERT_NE(box, nullptr);
+        QTimer poll;
+        bool seen = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || seen)
+                return;
+            seen = true;
+            choose(*menu);
+            if (menu->isVisible())
+                menu->close();
+        });
+        poll.start(10);
+        const QPoint at = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        EXPECT_TRUE(seen) << "no menu for " << boxName.toStdString();
+    }
+
+    static void Pick(QMenu& menu, const QString& objectName) {
+        for (QAction* action : menu.actions()) {
+            if (action->objectName() == objectName) {
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no item " << objectName.toStdString();
+    }
+
+    /// Opens the window from the box's context menu, runs `act` on it, and closes it. Every
+    /// other modal box on the way is recorded (messages_) and dismissed.
+    void WithSolveWindow(const std::function<void(TFrmSolve&)>& act,
+                         const QString& box = QStringLiteral("EditV0")) {
+        bool driven = false;
+        ModalCatcher catcher([&](QWidget* modal) {
+            auto* window = qobject_cast<TFrmSolve*>(modal);
+            if (window == nullptr) {
+                ModalCatcher::Dismiss(modal);
+                return;
+            }
+            if (driven)
+                return; // active again after a message box of its own
+            driven = true;
+            act(*window);
+            QTest::mouseClick(window->BtnClose, Qt::LeftButton);
+        });
+        ContextMenu(box, [](QMenu& menu) { Pick(menu, QStringLiteral("MnuSolveAll")); });
+        EXPECT_TRUE(driven) << "the window did not open";
+        messages_.clear();
+        for (const SeenModal& seen : catcher.Seen())
+            if (seen.className == QStringLiteral("QMessageBox"))
+                messages_ << seen.text;
+    }
+
+    static void Tick(const std::vector<QCheckBox*>& boxes) {
+        for (QCheckBox* box : boxes)
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
+    static void Solve(TFrmSolve& window) { QTest::mouseClick(window.BtnSolve, Qt::LeftButton); }
+
+    QStringList messages_;
+};
+
+TEST_F(SolveAll, EachBoxOffersTheWindowAfterQtsOwnItems) {
+    for (const char* name : {"EditS0", "EditV0", "EditA", "EditT", "EditVt", "EditSt"}) {
+        SCOPED_TRACE(name);
+        ContextMenu(QString::fromLatin1(name), [](QMenu& menu) {
+            const QList<QAction*> items = menu.actions();
+            ASSERT_GE(items.size(), 3);
+            EXPECT_EQ(items.back()->text(), kSolveItem);
+            EXPECT_EQ(items.back()->objectName(), QStringLiteral("MnuSolveAll"));
+            EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+            // Qt's standard items come first, Copy and Paste among them.
+            QStringList standard;
+            for (qsizetype i = 0; i + 2 < items.size(); ++i)
+                standard << items[i]->text();
+            EXPECT_TRUE(standard.join(u' ').contains(QStringLiteral("Copy")))
+                << standard.join(u'|').toStdString();
+            EXPECT_TRUE(standard.join(u' ').contains(QStringLiteral("Paste")));
+        });
+    }
+    EXPECT_EQ(Window().SolveWindow(), nullptr) << "no item chosen: no window";
+}
+
+TEST_F(SolveAll, OpensWithItsFixedCaptionFromEveryBox) {
+    for (const char* name : {"EditS0", "EditV0", "EditA", "EditT", "EditVt", "EditSt"}) {
+        SCOPED_TRACE(name);
+        QString title;
+        WithSolveWindow([&](TFrmSolve& window) { title = window.windowTitle(); },
+                        QString::fromLatin1(name));
+        EXPECT_EQ(title, QStringLiteral("求解全部Solve All"));
+    }
+}
+
+TEST_F(SolveAll, CtrlShiftSOpensItOnTheSinglePageOnly) {
+    Activate();
+    {
+        ModalCatcher catcher;
+        Box(QStringLiteral("EditA"))->setFocus();
+        QTest::keyClick(Box(QStringLiteral("EditA")), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(catcher.WaitFor(1));
+        EXPECT_EQ(catcher.Seen()[0].title, QStringLiteral("求解全部Solve All"));
+    }
+    SelectPage(1);
+    Activate();
+    ModalCatcher catcher;
+    Box(QStringLiteral("EditT1"))->setFocus();
+    QTest::keyClick(Box(QStringLiteral("EditT1")), Qt::Key_S,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(catcher.WaitFor(1, 300));
+}
+
+TEST_F(SolveAll, TickThreeSolveShowsBothSolutionsAndApplyWritesTheChosenOne) {
+    // Thrown up at 12 m/s from 5 m above the ground (S0 5, St 0): when does it land?
+    Type({{"EditS0", "5"},
+          {"EditSt", "0"},
+          {"EditV0", "12"},
+          {"EditA", "-9.8"},
+          {"EditT", "1"},
+          {"EditVt", "7"}});
+    auto before = BoxTexts();
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_EQ(w.EditKnownS->text(), QStringLiteral("-5")) << "St - S0";
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+        Solve(w);
+        EXPECT_EQ(w.GroupBoxSolution1->title(), QStringLiteral("解1 Solution 1"));
+        EXPECT_EQ(w.GroupBoxSolution2->title(), QStringLiteral("解2 Solution 2"));
+        EXPECT_EQ(w.LblSolution1->text(),
+                  QStringLiteral("Vt = 15.556349186104\nT = -0.36289277409225（在开始之前）"));
+        EXPECT_EQ(w.LblSolution2->text(),
+                  QStringLiteral("Vt = -15.556349186104\nT = 2.81187236592898"));
+        EXPECT_EQ(
+            w.MemoWorking2->toPlainText(),
+            QStringLiteral("已知：V0 = 12，A = -9.8，S = -5\n"
+                           "S = St - S0 = 0 - 5 = -5\n"
+                           "Vt = -√(V0² + 2·A·S) = -√(12² + 2·(-9.8)·(-5)) = -15.556349186104\n"
+                           "T = (Vt - V0)/A = (-15.556349186104 - 12)/(-9.8) = 2.81187236592898"));
+        EXPECT_TRUE(w.MemoWorking1->toPlainText().endsWith(QStringLiteral("\nT < 0：在开始之前")));
+        EXPECT_TRUE(w.LblReason->text().isEmpty());
+        QTest::mouseClick(w.BtnApply2, Qt::LeftButton);
+        EXPECT_EQ(w.EditKnownT->text(), QStringLiteral("2.81187236592898")) << "values follow";
+    });
+    EXPECT_TRUE(messages_.isEmpty());
+    before[QStringLiteral("EditVt")] = QStringLiteral("-15.556349186104");
+    before[QStringLiteral("EditT")] = QStringLiteral("2.81187236592898");
+    EXPECT_EQ(BoxTexts(), before);
+}
+
+TEST_F(SolveAll, TheWorkingFollowsTheInterfaceLanguageAndTheTicksStay) {
+    Type({{"EditS0", "5"}, {"EditSt", "0"}, {"EditV0", "12"}, {"EditA", "-9.8"}});
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_FALSE(w.ChkKnownV0->isChecked() || w.ChkKnownVt->isChecked() ||
+                     w.ChkKnownA->isChecked() || w.ChkKnownT->isChecked() ||
+                     w.ChkKnownS->isChecked())
+            << "no tick at first";
+        EXPECT_EQ(w.ChkKnownV0->text(), QStringLiteral("已知"));
+        EXPECT_EQ(w.BtnSolve->text(), QStringLiteral("求解"));
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+    });
+    Window().MnuEnglishClick();
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_TRUE(w.ChkKnownV0->isChecked() && w.ChkKnownA->isChecked() &&
+                    w.ChkKnownS->isChecked());
+        EXPECT_FALSE(w.ChkKnownVt->isChecked() || w.ChkKnownT->isChecked());
+        EXPECT_TRUE(w.LblSolution1->text().isEmpty()) << "results of the last opening cleared";
+        EXPECT_EQ(w.ChkKnownV0->text(), QStringLiteral("Known"));
+        EXPECT_EQ(w.BtnSolve->text(), QStringLiteral("Solve"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("求解全部Solve All"));
+        Solve(w);
+        EXPECT_EQ(w.LblSolution1->text(),
+                  QStringLiteral("Vt = 15.556349186104\nT = -0.36289277409225 (before the start)"));
+        EXPECT_EQ(
+            w.MemoWorking1->toPlainText(),
+            QStringLiteral("Known: V0 = 12; A = -9.8; S = -5\n"
+                           "S = St - S0 = 0 - 5 = -5\n"
+                           "Vt = √(V0² + 2·A·S) = √(12² + 2·(-9.8)·(-5)) = 15.556349186104\n"
+                           "T = 2·S/(V0 + Vt) = 2·(-5)/(12 + 15.556349186104) = -0.36289277409225\n"
+                           "T < 0: before the start"));
+    });
+}
+
+TEST_F(SolveAll, ASolvedDisplacementGoesIntoStAsS0PlusS) {
+    // V0 12, A -9.8, T 2 from S0 3: Vt = 12 - 19.6, S = 24 - 19.6, St = 3 + S.
+    Type({{"EditS0", "3"}, {"EditV0", "12"}, {"EditA", "-9.8"}, {"EditT", "2"}, {"EditSt", "x"}});
+    auto before = BoxTexts();
+    WithSolveWindow([&](TFrmSolve& w) {
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownT});
+        Solve(w);
+        EXPECT_EQ(w.LblSolution1->text(), QStringLiteral("Vt = -7.6\nS = 4.4\nSt = 7.4"));
+        EXPECT_FALSE(w.BtnApply2->isEnabled()) << "one solution";
+        QTest::mouseClick(w.BtnApply1, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages_.isEmpty()) << "St is not read when S is sought";
+    before[QStringLiteral("EditVt")] = QStringLiteral("-7.6");
+    before[QStringLiteral("EditSt")] = QStringLiteral("7.4");
+    EXPECT_EQ(BoxTexts(), before);
+}
+
+TEST_F(SolveAll, NoSolutionShowsItsReasonAndOffersNoApply) {
+    struct ReasonCase {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        std::function<std::vector<QCheckBox*>(TFrmSolve&)> ticks;
+        const char16_t* reason;
+    };
+    const ReasonCase cases[] = {
+        // Thrown up at 1 m/s against 1 m/s², it never rises 1 m.
+        {"never reaches S",
+         {{"EditS0", "0"}, {"EditSt", "1"}, {"EditV0", "1"}, {"EditA", "-1"}},
+         [](TFrmSolve& w) {
+             return std::vector<QCheckBox*>{w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS};
+         },
+         u"无解：无实数解"},
+        {"two ticks",
+         {{"EditS0", "0"}, {"EditV0", "1"}, {"EditA", "-1"}},
+         [](TFrmSolve& w) {
+             return std::vector<QCheckBox*>{w.ChkKnownV0, w.ChkKnownA};
+         },
+         u"无解：V0、Vt、A、T、S中须恰好已知三个"},
+        {"no time to change the velocity",
+         {{"EditS0", "0"}, {"EditV0", "1"}, {"EditVt", "2"}, {"EditT", "0"}},
+         [](TFrmSolve& w) {
+             return std::vector<QCheckBox*>{w.ChkKnownV0, w.ChkKnownVt, w.ChkKnownT};
+         },
+         u"无解：矛盾：T = 0但V0与Vt不等"},
+    };
+    for (const ReasonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.boxes);
+        const auto before = BoxTexts();
+        WithSolveWindow([&](TFrmSolve& w) {
+            for (QCheckBox* box :
+                 {w.ChkKnownV0, w.ChkKnownVt, w.ChkKnownA, w.ChkKnownT, w.ChkKnownS})
+                box->setChecked(false);
+            Tick(c.ticks(w));
+            Solve(w);
+            EXPECT_EQ(w.LblReason->text(), QString::fromUtf16(c.reason));
+            EXPECT_TRUE(w.LblSolution1->text().isEmpty());
+            EXPECT_FALSE(w.BtnApply1->isEnabled());
+            EXPECT_FALSE(w.BtnApply2->isEnabled());
+        });
+        EXPECT_TRUE(messages_.isEmpty());
+        EXPECT_EQ(BoxTexts(), before);
+    }
+}
+
+TEST_F(SolveAll, BadTextsAndOverflowsGetTheProgramsMessages) {
+    struct MessageCase {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> boxes;
+        const char16_t* message;
+    };
+    // Ticked: V0, A, S. S0 is read always, St for S.
+    const MessageCase cases[] = {
+        {"a ticked box",
+         {{"EditS0", "0"}, {"EditSt", "1"}, {"EditV0", "1"}, {"EditA", " 12a"}},
+         u"' 12a' is not a valid floating point value."},
+        {"the origin",
+         {{"EditS0", ""}, {"EditSt", "1"}, {"EditV0", "1"}, {"EditA", "1"}},
+         u"'' is not a valid floating point value."},
+        {"S0 before V0 in record order",
+         {{"EditS0", "s"}, {"EditSt", "1"}, {"EditV0", "v"}, {"EditA", "1"}},
+         u"'s' is not a valid floating point value."},
+        {"St - S0 beyond the double range",
+         {{"EditS0", "-1e308"}, {"EditSt", "1e308"}, {"EditV0", "1"}, {"EditA", "1"}},
+         u"Floating point overflow."},
+        // T = -(V0 + √D)/A = -2/1e-320 for one root.
+        {"a root beyond the double range",
+         {{"EditS0", "0"}, {"EditSt", "1"}, {"EditV0", "1"}, {"EditA", "1e-320"}},
+         u"Floating point overflow."},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(c.boxes);
+        Box(QStringLiteral("EditT"))->setText(QStringLiteral("not read"));
+        const auto before = BoxTexts();
+        WithSolveWindow([&](TFrmSolve& w) {
+            Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+            Solve(w);
+            EXPECT_TRUE(w.LblSolution1->text().isEmpty());
+            EXPECT_FALSE(w.BtnApply1->isEnabled());
+        });
+        EXPECT_EQ(messages_, QStringList{QString::fromUtf16(c.message)});
+        EXPECT_EQ(BoxTexts(), before);
+    }
+}
+
+} // namespace
+} // namespace velomat::testing

@@ -1,0 +1,127 @@
+#pragma once
+// The Solve All window: the single page's motion from any three of V0, Vt, A, T and the
+// displacement S = St - S0, every solution side by side with its working, and Apply to write
+// one of them into the page's boxes.
+//
+// The main window opens it modally (the context menu of the page's six boxes, Ctrl+Shift+S on
+// the page). Each opening takes the values from the boxes and clears the previous results; the
+// "known" ticks stay as the user left them (none at first). Solve reads the ticked boxes (and
+// S0, the origin, always) with the program's number text; a text that is not a number, or a
+// result beyond the double range, ends it with the program's message through the error guard,
+// as on the page. A problem without a solution shows its reason instead. Apply writes the two
+// quantities solved (St = S0 + S for the displacement) into their boxes in the program's number
+// text and no other box. The title "求解全部Solve All" and the headings "解1 Solution 1",
+// "解2 Solution 2" are fixed; every other caption and the working follow the language given at
+// the opening.
+//
+// Example: V0 12, A -9.8, S0 5, St 0 ticked V0, A, S: Solve shows Vt = 15.556349186104,
+// T = -0.36289277409225 (before the start) and Vt = -15.556349186104, T = 2.81187236592898;
+// BtnApply2 writes "-15.556349186104" into EditVt and "2.81187236592898" into EditT.
+
+#include "motion/MotionQuantity.h"
+#include "motion/SolveMotion.h"
+#include "motion/TextLanguage.h"
+#include "ui/FixedDialog.h"
+
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace velomat {
+
+/// The single page's boxes the window reads and writes.
+struct SinglePageBoxes {
+    QLineEdit* S0 = nullptr;
+    QLineEdit* V0 = nullptr;
+    QLineEdit* A = nullptr;
+    QLineEdit* T = nullptr;
+    QLineEdit* Vt = nullptr;
+    QLineEdit* St = nullptr;
+};
+
+class TFrmSolve : public FixedDialog {
+    Q_OBJECT
+public:
+    explicit TFrmSolve(QWidget* owner = nullptr);
+
+    /// Takes the values from the boxes, sets the captions of the language and clears the
+    /// results of a previous opening; the ticks stay.
+    void Load(const SinglePageBoxes& boxes, TextLanguage language);
+    /// Load, then shows the window modally until it is closed.
+    void Run(const SinglePageBoxes& boxes, TextLanguage language);
+
+    // One row per quantity: the "known" tick, the caption, the value from the boxes.
+    QCheckBox* ChkKnownV0 = nullptr;
+    QCheckBox* ChkKnownVt = nullptr;
+    QCheckBox* ChkKnownA = nullptr;
+    QCheckBox* ChkKnownT = nullptr;
+    QCheckBox* ChkKnownS = nullptr;
+    QLabel* LblKnownV0 = nullptr;
+    QLabel* LblKnownVt = nullptr;
+    QLabel* LblKnownA = nullptr;
+    QLabel* LblKnownT = nullptr;
+    QLabel* LblKnownS = nullptr;
+    QLineEdit* EditKnownV0 = nullptr;
+    QLineEdit* EditKnownVt = nullptr;
+    QLineEdit* EditKnownA = nullptr;
+    QLineEdit* EditKnownT = nullptr;
+    QLineEdit* EditKnownS = nullptr;
+    QPushButton* BtnSolve = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QLabel* LblReason = nullptr; ///< why there is no solution, when there is none
+    // One column per solution: the quantities solved, the working, and Apply.
+    QGroupBox* GroupBoxSolution1 = nullptr;
+    QGroupBox* GroupBoxSolution2 = nullptr;
+    QLabel* LblSolution1 = nullptr;
+    QLabel* LblSolution2 = nullptr;
+    QPlainTextEdit* MemoWorking1 = nullptr;
+    QPlainTextEdit* MemoWorking2 = nullptr;
+    QPushButton* BtnApply1 = nullptr;
+    QPushButton* BtnApply2 = nullptr;
+
+public slots:
+    void BtnSolveClick();
+    void BtnApply1Click();
+    void BtnApply2Click();
+    void BtnCloseClick();
+
+private:
+    struct Row {
+        Quantity quantity;
+        QCheckBox* known;
+        QLabel* caption;
+        QLineEdit* value;
+    };
+    struct Column {
+        QGroupBox* group;
+        QLabel* result;
+        QPlainTextEdit* working;
+        QPushButton* apply;
+    };
+
+    void BuildRows();
+    void BuildColumns();
+    void ConnectHandlers();
+    void ApplyCaptions();
+    void ShowValues();
+    void ClearAnswer();
+    void ShowAnswer();
+    void ShowSolution(const Column& column, const MotionSolution& solution);
+    void ApplySolution(std::size_t index);
+    MotionKnowns ReadKnowns() const;
+    QLineEdit* BoxOf(Quantity q) const;
+    std::array<Row, 5> Rows() const;
+    std::array<Column, 2> Columns() const;
+
+    SinglePageBoxes boxes_;
+    TextLanguage language_ = TextLanguage::Chinese;
+    std::optional<MotionAnswer> answer_;
+};
+
+} // namespace velomat
