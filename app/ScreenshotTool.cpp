@@ -1,21 +1,25 @@
 // Takes the pictures of the README, saved as PNG files into the folder given: the main window
 // as it opens, once with each tab page in front, the result area's context menu after a sample
-// run, then the Solve All window with the solutions of a worked example, once in each interface
-// language. With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and
-// "@2x"), only the batch page and the Solve All pictures are taken, their names ending in
-// the suffix.
-//   velomat_screenshots <folder> [suffix]
+// run, the graph window of a sample run, then the Solve All window with the solutions of a
+// worked example, once in each interface language. With a suffix (for a second run at another
+// scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the batch page, the graph window and the
+// Solve All pictures are taken, their names ending in the suffix. With --dark the windows get
+// a dark palette, to look at how they read on a dark desktop.
+//   velomat_screenshots <folder> [suffix] [--dark]
 #include "app/VelomatApplication.h"
 #include "motion/FloatEnvironment.h"
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
+#include "ui/UGraph.h"
 #include "ui/UMain.h"
 #include "ui/USolve.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -50,6 +54,38 @@ bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
     return picture.save(path, "PNG");
 }
 
+/// The graph window that the area's "Graph…" item opens after a run of the sample values.
+bool ShootGraph(velomat::TFrmMain& window, const QString& path) {
+    window.BitBtnSample->click();
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    window.BtnComputeResult->click();
+    window.findChild<QAction*>(QStringLiteral("MnuGraph"))->trigger();
+    auto* graph = window.findChild<velomat::TFrmGraph*>();
+    if (graph == nullptr || !QTest::qWaitForWindowExposed(graph))
+        return false;
+    QTest::qWait(300);
+    const bool saved = graph->grab().save(path, "PNG");
+    delete graph;
+    return saved;
+}
+
+/// A dark palette like a dark desktop theme's.
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::AlternateBase, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::Text, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, QColor(0xe6, 0xe6, 0xe6));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x7a, 0xd6));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    dark.setColor(QPalette::ToolTipBase, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ToolTipText, QColor(0xe6, 0xe6, 0xe6));
+    return dark;
+}
+
 // Thrown up at 12 m/s from 5 m above the ground: when does it land? Two solutions, one of
 // them before the start.
 bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
@@ -78,13 +114,28 @@ bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, co
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: velomat_screenshots <folder> [suffix]\n");
+    bool dark = false;
+    bool usage = argc < 2;
+    QString suffix;
+    for (int i = 2; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--dark")
+            dark = true;
+        else if (suffix.isEmpty())
+            suffix = QString::fromLocal8Bit(argv[i]);
+        else
+            usage = true; // one suffix at most
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: velomat_screenshots <folder> [suffix] [--dark]\n");
         return 2;
     }
-    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     velomat::SetFloatEnvironment();
-    velomat::VelomatApplication application(argc, argv);
+    int applicationArgc = 1;
+    velomat::VelomatApplication application(applicationArgc, argv);
+    if (dark) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(DarkPalette());
+    }
     // Default settings, whatever a settings file beside this tool says.
     QTemporaryDir home;
     velomat::OverrideExecutablePath(home.filePath(QStringLiteral("velomat")));
@@ -107,7 +158,8 @@ int main(int argc, char** argv) {
     } else {
         ok = Shoot(window, window.TabSheet2, file("batch-page")); // the glyphs at that scale
     }
-    ok = ok && ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
+    ok = ok && ShootGraph(window, file("graph-window")) &&
+         ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
          ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
     return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #   <prefix>/velomat               the program
 #   <prefix>/velomat-cli           the command-line program
 #   <prefix>/Velomat.chm           the help file (when chmcmd was there to build it)
+#   <prefix>/LICENSE               the GNU GPL version 3, the program's licence
 #   <prefix>/uninstall.sh          removes all that the install put anywhere, except velomat.ini
 #   <prefix>/install-manifest.txt  the list uninstall.sh works from
 #
@@ -20,8 +21,9 @@
 # velomat-cli to the command-line program; it is found the same way: VELOMAT_BIN_HOME (the
 # environment, then the cache), else ~/.local/bin.
 #
-# Install components: "program" holds the folder's program and help file, and is all that the
-# portable archive (cpack, TGZ) carries; "desktop" is the registration and the uninstaller.
+# Install components: "program" holds the folder's program, help file and licence, and is all
+# that the portable archive (cpack, TGZ) carries; "desktop" is the registration and the
+# uninstaller.
 
 include(${CMAKE_CURRENT_LIST_DIR}/Help.cmake)
 
@@ -74,6 +76,7 @@ install(TARGETS velomat velomat-cli RUNTIME DESTINATION . COMPONENT program)
 if(VELOMAT_HELP_FILE)
   install(FILES ${VELOMAT_HELP_FILE} DESTINATION . COMPONENT program)
 endif()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT program)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/packaging/uninstall.sh DESTINATION . COMPONENT desktop)
 
 # The desktop registration and the manifest, written last so that it lists every file above.

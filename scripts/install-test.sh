@@ -184,6 +184,7 @@ else
     echo "install-test: help2man missing, manual page not checked" >&2
 fi
 check "uninstaller installed" test -x "$prefix/uninstall.sh"
+check "licence beside the program" cmp -s "$root/LICENSE" "$prefix/LICENSE"
 check "manifest written" test -f "$prefix/install-manifest.txt"
 if [ $has_chm = yes ]; then
     check "help file beside the program" test -f "$prefix/Velomat.chm"
@@ -284,9 +285,10 @@ if [ -n "$archive" ]; then
     tar -xzf "$archive" -C "$unpacked"
     folder=$(find "$unpacked" -mindepth 1 -maxdepth 1 -type d | head -n 1)
     contents=$(cd "$folder" && find . -mindepth 1 | LC_ALL=C sort | tr '\n' ' ')
-    wanted="./velomat ./velomat-cli "
-    if [ $has_chm = yes ]; then wanted="./Velomat.chm ./velomat ./velomat-cli "; fi
-    check "archive holds the programs and the help file: $contents" test "$contents" = "$wanted"
+    wanted="./LICENSE ./velomat ./velomat-cli "
+    if [ $has_chm = yes ]; then wanted="./LICENSE ./Velomat.chm ./velomat ./velomat-cli "; fi
+    check "archive holds the programs, the help file and the licence: $contents" \
+        test "$contents" = "$wanted"
     check "unpacked command-line program solves" solves "$folder/velomat-cli"
     check "unpacked program runs and ends normally" \
         run_until_closed "$folder/velomat" "$folder/velomat.ini" "$folder/velomat"

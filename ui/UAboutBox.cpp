@@ -37,10 +37,12 @@ constexpr const char16_t* kNoticeLines[] = {
     u"one by one or as a time series.",
     u"版权所有 (C) 2023 Velomat 开发者",
     u"Copyright (C) 2023 Velomat authors",
+    u"许可证License：GPL-3.0-or-later",
 };
 // clang-format on
 constexpr int kNoticeTop = 72;
-constexpr int kNoticeLineHeight = 17;
+// Nine lines fit between the version and the panel's lower bevel at 15 pixels each.
+constexpr int kNoticeLineHeight = 15;
 
 QLabel* FixedLabel(const QString& name, const QString& text, QRect where, QWidget* parent) {
     auto* label = new QLabel(text, parent);

@@ -10,6 +10,7 @@
 #include "motion/Solvers.h"
 #include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
+#include "ui/UGraphMenu.h"
 #include "ui/USolve.h"
 
 #include <QCloseEvent>
@@ -26,6 +27,7 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
     MemoMenu = new MemoTableMenu(*results_, StatusBar1, this);
+    new GraphMenuItem(*MemoMenu, *results_, this); // belongs to the window
     new EnterClicksButtons(this);
     settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };

@@ -1,0 +1,90 @@
+#include "motion/AxisTicks.h"
+
+#include "motion/Arithmetic.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstddef>
+
+namespace velomat {
+namespace {
+
+/// Back to double, stopping at the largest double instead of overflowing.
+double Clamped(Ext value) {
+    if (value > DBL_MAX)
+        return DBL_MAX;
+    if (value < -DBL_MAX)
+        return -DBL_MAX;
+    return static_cast<double>(value);
+}
+
+/// A share of a step by which a tick may lie beyond an end and still count: the quotients
+/// below carry rounding errors, and 0.1 / 0.05 must count as 2, not a hair above.
+constexpr Ext kSlack = 1e-9L;
+
+/// 1, 2, 5 or 10 times a power of ten, the one nearest to `raw` (> 0) on a log scale, roughly.
+Ext RoundStep(Ext raw) {
+    const Ext power = std::pow(10.0L, std::floor(std::log10(raw)));
+    const Ext fraction = Div(raw, power);
+    const Ext factor = fraction < 1.5L ? 1 : fraction < 3 ? 2 : fraction < 7 ? 5 : 10;
+    return Mul(factor, power);
+}
+
+/// The round step for [lo, hi], or 0 when lo is not below hi.
+Ext StepFor(double lo, double hi, int wanted) {
+    const Ext span = Sub(Widen(hi), Widen(lo));
+    return span > 0 ? RoundStep(Div(span, Widen(wanted))) : 0;
+}
+
+/// More ticks than any step from StepFor can give; a guard against rounding surprises.
+constexpr std::size_t kMaxTicks = 1000;
+
+} // namespace
+
+AxisTicks NiceTicks(double lo, double hi, int wanted) {
+    AxisTicks ticks;
+    const Ext step = StepFor(lo, hi, wanted);
+    ticks.step = Clamped(step);
+    if (!(ticks.step >= DBL_TRUE_MIN))
+        return ticks;
+    const Ext first = std::ceil(Sub(Div(Widen(lo), step), kSlack));
+    const Ext last = std::floor(Add(Div(Widen(hi), step), kSlack));
+    for (Ext n = first; n <= last && ticks.values.size() < kMaxTicks; n = Add(n, 1)) {
+        const double value = Clamped(Mul(n, step));
+        // Steps near the resolution of the values can round two ticks together.
+        if (ticks.values.empty() || value > ticks.values.back())
+            ticks.values.push_back(value == 0 ? 0.0 : value);
+    }
+    return ticks;
+}
+
+ValueRange AxisRangeFor(ValueRange data, double margin, int wanted) {
+    if (data.Empty())
+        return {0, 1};
+    Ext lo = Widen(data.lo);
+    Ext hi = Widen(data.hi);
+    if (lo == hi) {
+        const Ext room = lo == 0 ? 1 : std::fabs(Mul(lo, Widen(0.1)));
+        lo = Sub(lo, room);
+        hi = Add(hi, room);
+    } else {
+        const Ext room = Mul(Sub(hi, lo), Widen(margin));
+        lo = Sub(lo, room);
+        hi = Add(hi, room);
+    }
+    ValueRange range{Clamped(lo), Clamped(hi)};
+    const Ext step = StepFor(range.lo, range.hi, wanted);
+    if (step > 0) {
+        // An end a hair beyond a tick stays where it is rather than losing a whole step.
+        range.lo = std::min(
+            range.lo, Clamped(Mul(std::floor(Add(Div(Widen(range.lo), step), kSlack)), step)));
+        range.hi = std::max(range.hi,
+                            Clamped(Mul(std::ceil(Sub(Div(Widen(range.hi), step), kSlack)), step)));
+    }
+    if (!(range.lo < range.hi)) // values so small that no room is left between them
+        range = {range.lo - 1, range.hi + 1};
+    return range;
+}
+
+} // namespace velomat

@@ -1,0 +1,89 @@
+#pragma once
+// The graph window: velocity and position over time of a batch table, one curve per run.
+//
+// A window of its own above the main window (non-modal, "运动图像Motion Graph"), opened on a
+// snapshot of the result area's batch table (ui/UGraphMenu.h) that it keeps while it lives
+// and frees when it is closed. Two charts (ui/UGraphChart.h) share the time axis: Vt against
+// T ("速度Vt(m/s)") above, St against T ("位置St(m)") below, with a legend "Run 1", "Run 2" …
+// when there is more than one run; at most kMaxGraphRuns runs are drawn. Rows with INF or NAN
+// are not drawn; the status line says how many rows and runs are drawn and what was left out.
+//
+// The time axis is zoomed and panned by the charts' gestures, never beyond all the rows;
+// BtnReset ("重置Reset", Ctrl+0) and a double click show all. BtnExport ("导出Export…",
+// Ctrl+S) writes both charts as a PNG, SVG or PDF file (ui/UGraphExport.h) chosen in the
+// export dialog shared by all graph windows; errors escape to the error guard, which reports
+// them through ErrorBox. The window follows the palette (dark ones too).
+
+#include "motion/GraphTable.h"
+#include "ui/UGraphExport.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStatusBar;
+
+namespace velomat {
+
+class GraphAxisTitle;
+class GraphChart;
+class RememberingFileDialog;
+
+/// Runs drawn at most: beyond them a legend could not be read, and thousands of one-row runs
+/// would take minutes to draw.
+inline constexpr std::size_t kMaxGraphRuns = 12;
+
+class TFrmGraph : public QWidget {
+    Q_OBJECT
+public:
+    /// A graph of `table`, taken over; files are chosen in `exportDialog`, which must be one
+    /// of RememberingFileDialog's with GraphFileFilters(). The window belongs to `owner`.
+    TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner);
+    ~TFrmGraph() override;
+
+    QWidget* Charts = nullptr; ///< both charts with their titles: what an export draws
+    GraphChart* ChartVt = nullptr;
+    GraphChart* ChartSt = nullptr;
+    GraphAxisTitle* TitleVt = nullptr; ///< "速度Vt(m/s)"
+    GraphAxisTitle* TitleSt = nullptr; ///< "位置St(m)"
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* LblStatus = nullptr;
+    QPushButton* BtnReset = nullptr;
+    QPushButton* BtnExport = nullptr;
+
+    /// The rows drawn from, and the time shown now and in all.
+    const GraphTable& Data() const { return data_; }
+    ValueRange TimeRange() const { return time_; }
+    ValueRange FullTimeRange() const { return full_; }
+
+    /// Shows `factor` times the time shown now (below 1: less), `anchor` staying in place.
+    void ZoomTime(double factor, double anchor);
+    /// Moves the time shown by `delta` seconds.
+    void PanTime(double delta);
+    void BtnResetClick();
+    void BtnExportClick();
+    /// Writes both charts as a file of `type` at `path`.
+    void WriteFile(const QString& path, GraphFileType type);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectChart(GraphChart* chart);
+    void ShowTime(ValueRange time);
+    /// 0: the screen's pixel ratio.
+    void SetDetail(double detail);
+    void AlignPlots();
+    QString StatusText() const;
+
+    GraphTable data_;
+    std::size_t drawnRuns_ = 0;
+    ValueRange full_;
+    ValueRange time_;
+    QPointer<RememberingFileDialog> dialog_;
+};
+
+} // namespace velomat
