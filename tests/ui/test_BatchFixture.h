@@ -9,8 +9,11 @@
 #include "test_MainWindowFixture.h"
 #include "ui/UMain.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTest>
 #include <QTextBlock>
@@ -87,6 +90,26 @@ protected:
     }
 
     QTextDocument* Document() { return Find<QTextEdit>(QStringLiteral("Memo"))->document(); }
+
+    /// Opens the result area's context menu as a right click in it does; the menu shown.
+    QMenu* OpenMemoMenu() {
+        QTextEdit* memo = Window().Memo;
+        const QPoint at(20, 20);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(memo->viewport(), &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    }
+
+    /// The item of `menu` named `name`; a failure when there is none.
+    static QAction* MenuItem(QMenu* menu, const QString& name) {
+        for (QAction* action : menu->actions())
+            if (action->objectName() == name)
+                return action;
+        ADD_FAILURE() << "no item " << name.toStdString();
+        return nullptr;
+    }
     QProgressBar* Bar() { return Find<QProgressBar>(QStringLiteral("Prg")); }
 
     /// The lines of the area; a break after the last line makes no line of its own.

@@ -51,24 +51,6 @@ protected:
         Memo()->setPlainText(text);
     }
 
-    /// Opens the area's context menu as a right click does; the menu shown.
-    QMenu* OpenMemoMenu() {
-        const QPoint at(20, 20);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, Memo()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(Memo()->viewport(), &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        return menu;
-    }
-
-    static QAction* MenuItem(QMenu* menu, const QString& name) {
-        for (QAction* action : menu->actions())
-            if (action->objectName() == name)
-                return action;
-        ADD_FAILURE() << "no item " << name.toStdString();
-        return nullptr;
-    }
-
     /// The graph windows open, oldest first.
     QList<TFrmGraph*> Graphs() { return Window().findChildren<TFrmGraph*>(); }
 

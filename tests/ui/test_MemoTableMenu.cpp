@@ -34,24 +34,6 @@ protected:
                   (QStringList{UnitLine(0), UnitLine(1), UnitLine(2)}));
     }
 
-    /// Opens the context menu as a right click in the area does; the menu shown.
-    QMenu* OpenMenu() {
-        const QPoint at(20, 20);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, Memo()->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(Memo()->viewport(), &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        EXPECT_NE(menu, nullptr);
-        return menu;
-    }
-
-    QAction* Item(QMenu* menu, const QString& name) {
-        for (QAction* action : menu->actions())
-            if (action->objectName() == name)
-                return action;
-        ADD_FAILURE() << "no item " << name.toStdString();
-        return nullptr;
-    }
-
     QString Status() { return Window().StatusBar1->currentMessage(); }
 
     /// Triggers MnuExportCsv; the export dialog gets `path` in its name box and is confirmed;
@@ -74,12 +56,12 @@ protected:
 
 TEST_F(MemoTableMenuTest, MenuHasTheStandardItemsThenTheTableItems) {
     ASSERT_NO_FATAL_FAILURE(RunThreeRows());
-    QMenu* menu = OpenMenu();
+    QMenu* menu = OpenMemoMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
     ASSERT_GE(items.size(), 4);
-    EXPECT_NE(Item(menu, QStringLiteral("select-all")), nullptr); // one of Qt's own
-    const int copyAt = items.indexOf(Item(menu, QStringLiteral("MnuCopyTable")));
+    EXPECT_NE(MenuItem(menu, QStringLiteral("select-all")), nullptr); // one of Qt's own
+    const int copyAt = items.indexOf(MenuItem(menu, QStringLiteral("MnuCopyTable")));
     ASSERT_GT(copyAt, 0);
     EXPECT_TRUE(items[copyAt - 1]->isSeparator());
     EXPECT_EQ(items[copyAt]->text(), QStringLiteral("复制表格Copy Table"));
@@ -93,10 +75,10 @@ TEST_F(MemoTableMenuTest, MenuHasTheStandardItemsThenTheTableItems) {
 
 TEST_F(MemoTableMenuTest, CopyTablePutsTextAndHtmlOnTheClipboard) {
     ASSERT_NO_FATAL_FAILURE(RunThreeRows());
-    QMenu* menu = OpenMenu();
+    QMenu* menu = OpenMemoMenu();
     ASSERT_NE(menu, nullptr);
     const QString before = Memo()->toPlainText();
-    Item(menu, QStringLiteral("MnuCopyTable"))->trigger();
+    MenuItem(menu, QStringLiteral("MnuCopyTable"))->trigger();
     menu->close();
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -139,10 +121,10 @@ TEST_F(MemoTableMenuTest, ShortcutWorksWhileTheAreaHasTheFocusAndSaysWhatWasSkip
 TEST_F(MemoTableMenuTest, WithoutBatchLinesTheItemsAreGreyedAndTheShortcutSaysSo) {
     Click(QStringLiteral("BtnClear"));
     Memo()->setPlainText(QStringLiteral("notes\nID:1,T=1,Vt=2"));
-    QMenu* menu = OpenMenu();
+    QMenu* menu = OpenMemoMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(Item(menu, QStringLiteral("MnuCopyTable"))->isEnabled());
-    EXPECT_FALSE(Item(menu, QStringLiteral("MnuExportCsv"))->isEnabled());
+    EXPECT_FALSE(MenuItem(menu, QStringLiteral("MnuCopyTable"))->isEnabled());
+    EXPECT_FALSE(MenuItem(menu, QStringLiteral("MnuExportCsv"))->isEnabled());
     menu->close();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
     ASSERT_TRUE(Window().MemoMenu->MnuCopyTable->isEnabled()) << "greyed in the menu only";
