@@ -19,6 +19,7 @@
 // takes a few minutes; --benchmark_filter=BatchRun runs the batch runs alone.
 
 #include "app/VelomatApplication.h"
+#include "bench/support/ProcessMemory.h"
 #include "motion/Batch.h"
 #include "motion/FloatEnvironment.h"
 #include "results/ResultArea.h"
@@ -39,35 +40,18 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
+using velomat::bench::PeakMemoryMb;
+using velomat::bench::ResetPeakMemory;
+
 using velomat::TFrmMain;
 
 constexpr std::int32_t kBigRun = 100000;
-
-/// Peak resident memory since the last ResetPeakMemory(), in MB (Linux; 0 elsewhere).
-double PeakMemoryMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 /// Records the largest gap between paints of the area and the largest wait of a posted
 /// event while it lives.

@@ -14,6 +14,7 @@
 // in at most 1.5 s with memory growing by at most 100 MB.
 
 #include "app/VelomatApplication.h"
+#include "bench/support/ProcessMemory.h"
 #include "motion/Batch.h"
 #include "motion/BatchTable.h"
 #include "motion/FloatEnvironment.h"
@@ -33,37 +34,20 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
+using velomat::bench::ResetPeakMemory;
+using velomat::bench::StatusMb;
+
 using velomat::BatchTable;
 using velomat::TFrmGraph;
 
 std::map<std::string, double> gSeconds;
 std::map<std::string, double> gMegabytes;
-
-/// A field of /proc/self/status in MB (Linux; 0 elsewhere).
-double StatusMb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == field) {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
-
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 
 /// Batch lines of V0 10, A -1 from T 0 in steps of 20 / rows: it turns half-way.
 std::string BatchText(int rows) {
