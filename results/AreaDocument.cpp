@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <unordered_map>
 
@@ -85,7 +85,7 @@ bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out) {
     return writer.Finish();
 }
 
-void ShowPlainText(QTextEdit& memo, const QString& text) {
+void ShowPlainText(QPlainTextEdit& memo, const QString& text) {
     // The box sets a whole new text in the format at its caret: that must be none, not what
     // the text there had, and a selection must not take it either.
     memo.moveCursor(QTextCursor::Start);
@@ -96,7 +96,7 @@ void ShowPlainText(QTextEdit& memo, const QString& text) {
         memo.setPlainText(text);
 }
 
-void ShowRtfContent(QTextEdit& memo, const RtfContent& content) {
+void ShowRtfContent(QPlainTextEdit& memo, const RtfContent& content) {
     ShowPlainText(memo, content.text);
     QTextDocument& document = *memo.document();
     const RtfFormat areaDefault = DefaultRtfFormat(document.defaultFont());

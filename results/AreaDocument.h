@@ -7,7 +7,7 @@
 
 class QIODevice;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace velomat {
 
@@ -21,10 +21,10 @@ bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out);
 /// run in its formatting over the box's default font; the caret goes to the start. The text
 /// goes in as the box's whole new text, which the box lays out lazily from the top; only a
 /// document with formatting of its own is then formatted run by run.
-void ShowRtfContent(QTextEdit& memo, const RtfContent& content);
+void ShowRtfContent(QPlainTextEdit& memo, const RtfContent& content);
 
 /// Replaces the whole content of the box `memo` by plain `text`, each '\n' a new block, in
 /// the box's default font; the caret goes to the start.
-void ShowPlainText(QTextEdit& memo, const QString& text);
+void ShowPlainText(QPlainTextEdit& memo, const QString& text);
 
 } // namespace velomat

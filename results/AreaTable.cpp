@@ -5,7 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <utility>
 
 namespace velomat {
@@ -24,7 +24,7 @@ QString BlocksText(const QTextBlock& first, const QTextBlock& last) {
 }
 
 /// The first and last block of the table's text: the ones the selection touches, or all.
-std::pair<QTextBlock, QTextBlock> TableBlocks(QTextEdit* memo) {
+std::pair<QTextBlock, QTextBlock> TableBlocks(QPlainTextEdit* memo) {
     QTextDocument* document = memo->document();
     const QTextCursor cursor = memo->textCursor();
     if (!cursor.hasSelection())
@@ -80,7 +80,7 @@ template <class Take> void ForEachTableLine(ResultArea& area, Take take) {
 
 std::string AreaTableText(ResultArea& area) {
     area.Flush();
-    QTextEdit* memo = area.Widget();
+    QPlainTextEdit* memo = area.Widget();
     if (!memo->textCursor().hasSelection())
         return memo->document()->toPlainText().toStdString();
     const auto [first, last] = TableBlocks(memo);

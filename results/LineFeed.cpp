@@ -6,7 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat {
 namespace {

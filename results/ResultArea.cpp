@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat {
 namespace {
@@ -38,7 +38,7 @@ bool IsBreak(QChar c) {
 
 } // namespace
 
-ResultArea::ResultArea(QTextEdit* memo) : memo_(memo) {
+ResultArea::ResultArea(QPlainTextEdit* memo) : memo_(memo) {
     // The user's typing and pasting stop at the capacity too.
     if (auto* box = qobject_cast<ResultMemo*>(memo))
         box->SetRoom([this] { return Room(); });

@@ -1,5 +1,5 @@
 #pragma once
-// The result area: the rich-text box that receives the batch lines, with its capacity, and
+// The result area: the text box that receives the batch lines, with its capacity, and
 // saving and loading it as a result file.
 //
 // Lines and blocks: each line of the area is one block of the box's document, and a line
@@ -17,7 +17,7 @@
 #include <QtGlobal>
 #include <string_view>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace velomat {
 
@@ -28,7 +28,7 @@ public:
     static constexpr qint64 DefaultCapacity = 65536;
     static constexpr qint64 LoadedCapacity = 2147483632;
 
-    explicit ResultArea(QTextEdit* memo);
+    explicit ResultArea(QPlainTextEdit* memo);
 
     /// Adds one line (UTF-8, no line break) as the new last line: when the content is empty
     /// or ends with a line break, the line followed by a break; otherwise a break followed
@@ -58,8 +58,8 @@ public:
     void Flush();
     /// Lines waiting for Flush().
     qsizetype Queued() const { return queued_.size(); }
-    /// The rich-text box behind the area.
-    QTextEdit* Widget() const { return memo_; }
+    /// The text box behind the area.
+    QPlainTextEdit* Widget() const { return memo_; }
 
     qint64 Capacity() const { return capacity_; }
     /// Characters the content holds, a line break counted as two. Taken from the counts
@@ -77,7 +77,7 @@ private:
     /// Forgets the queued lines.
     void DropQueue();
 
-    QTextEdit* memo_;
+    QPlainTextEdit* memo_;
     qint64 capacity_ = DefaultCapacity;
     QStringList queued_;
     qint64 queuedCost_ = 0; ///< their LineCost sum

@@ -32,7 +32,7 @@ qint64 UnitCost(QStringView text, qsizetype i, qsizetype& units) {
 
 } // namespace
 
-ResultMemo::ResultMemo(QWidget* parent) : QTextEdit(parent) {
+ResultMemo::ResultMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     connect(document(), &QTextDocument::contentsChange, this, &ResultMemo::ChooseWrap);
 }
@@ -109,7 +109,7 @@ void ResultMemo::keyPressEvent(QKeyEvent* event) {
         event->accept(); // taken, and dropped: the area is full
         return;
     }
-    QTextEdit::keyPressEvent(event);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void ResultMemo::inputMethodEvent(QInputMethodEvent* event) {
@@ -118,10 +118,10 @@ void ResultMemo::inputMethodEvent(QInputMethodEvent* event) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
         cut.setCommitString(FittingPart(commit, RoomAtCaret()), event->replacementStart(),
                             event->replacementLength());
-        QTextEdit::inputMethodEvent(&cut);
+        QPlainTextEdit::inputMethodEvent(&cut);
         return;
     }
-    QTextEdit::inputMethodEvent(event);
+    QPlainTextEdit::inputMethodEvent(event);
 }
 
 void ResultMemo::insertFromMimeData(const QMimeData* source) {
@@ -130,7 +130,7 @@ void ResultMemo::insertFromMimeData(const QMimeData* source) {
     const QString text = source->text();
     const qint64 room = RoomAtCaret();
     if (TextCost(text) <= room) {
-        QTextEdit::insertFromMimeData(source);
+        QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     // What does not fit is cut off; the rest goes in as plain text.

@@ -1,6 +1,6 @@
 #pragma once
-// The result area's text box: a rich-text box that refuses the user's typing, input-method
-// text and pastes beyond the area's capacity, as the area refuses appended lines. Typing that
+// The result area's text box: a text box that refuses the user's typing, input-method text
+// and pastes beyond the area's capacity, as the area refuses appended lines. Typing that
 // does not fit is dropped; a paste or input-method text that does not fit is cut to what
 // fits (as plain text). No message: the box simply takes no more.
 //
@@ -8,12 +8,12 @@
 // content holds a line longer than kLongLine characters, lines wrap anywhere (laying out a
 // long line without a break point would take time growing with the square of its length).
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <functional>
 
 namespace velomat {
 
-class ResultMemo : public QTextEdit {
+class ResultMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ResultMemo(QWidget* parent = nullptr);
@@ -25,7 +25,7 @@ public:
     /// set: everything fits.
     void SetRoom(std::function<qint64()> room) { room_ = std::move(room); }
 
-    /// Sets `text` as the whole new content (QTextEdit::setPlainText) in the wrap mode it
+    /// Sets `text` as the whole new content (QPlainTextEdit::setPlainText) in the wrap mode it
     /// needs: wrapping anywhere is taken before the text goes in (choosing it after would lay
     /// a long line out twice), wrapping at word boundaries after (choosing it before would
     /// lay out the old content's long lines that way).

@@ -11,7 +11,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QStatusBar>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat {
 namespace {

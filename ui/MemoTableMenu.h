@@ -19,7 +19,7 @@ class QAction;
 class QMenu;
 class QPoint;
 class QStatusBar;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace velomat {
 
@@ -58,7 +58,7 @@ private:
     bool TakeTable(BatchTable& table);
 
     ResultArea& area_;
-    QTextEdit* memo_;
+    QPlainTextEdit* memo_;
     QStatusBar* status_;
     std::vector<QAction*> items_;
 };

@@ -31,7 +31,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace velomat {
 
@@ -94,7 +94,7 @@ public:
     QLineEdit* EditT2 = nullptr;
     QLabel* LblDeltaT = nullptr;
     QLineEdit* EditDeltaT = nullptr;
-    QTextEdit* Memo = nullptr;
+    QPlainTextEdit* Memo = nullptr;
     QLabel* LblResult = nullptr;
     QPushButton* BtnComputerVtSt = nullptr;
     QPushButton* BitBtnSample = nullptr;

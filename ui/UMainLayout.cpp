@@ -24,7 +24,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <limits>
 
 namespace velomat {
@@ -283,12 +283,11 @@ void TFrmMain::BuildBatchPage() {
 
     Memo = Place<ResultMemo>(box, QStringLiteral("Memo"), {280, 56, 505, 377});
     Memo->setFont(SongFont()); // its own font, not the window's
-    Memo->setAcceptRichText(true);
     Memo->setReadOnly(false);
     // The user's own edits can be undone; appended lines, a clear and a load start a fresh
     // history (results/ResultArea.h).
     Memo->setUndoRedoEnabled(true);
-    Memo->setLineWrapMode(QTextEdit::WidgetWidth);
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo->setTabChangesFocus(true); // the tab key walks the controls, as everywhere else

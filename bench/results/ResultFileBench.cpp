@@ -28,7 +28,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -66,7 +66,7 @@ public:
         QApplication::processEvents();
     }
 
-    QTextEdit& Memo() { return memo_; }
+    QPlainTextEdit& Memo() { return memo_; }
     velomat::ResultArea& Results() { return area_; }
     QString Scratch() const { return dir_.filePath(QStringLiteral("scratch.txt")); }
     const QString& RtfPath() const { return rtfPath_; }

@@ -20,7 +20,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -57,11 +57,11 @@ public:
         QApplication::processEvents();
     }
     velomat::ResultArea& Results() { return area_; }
-    QTextEdit& Memo() { return memo_; }
+    QPlainTextEdit& Memo() { return memo_; }
 
 private:
     QTemporaryDir dir_;
-    QTextEdit memo_;
+    QPlainTextEdit memo_;
     velomat::ResultArea area_{&memo_};
 };
 

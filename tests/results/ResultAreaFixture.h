@@ -1,16 +1,16 @@
 #pragma once
-// A result area as the main window has it: a rich-text box in the font 宋体 of 15 pixels
+// A result area as the main window has it: the area's text box in the font 宋体 of 15 pixels
 // holding the one line "就绪Ready", and a temporary folder for result files.
 
 #include "results/ResultArea.h"
 #include "results/ResultErrors.h"
+#include "results/ResultMemo.h"
 
 #include <QFont>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -22,7 +22,6 @@ protected:
         QFont font(QStringLiteral("宋体"));
         font.setPixelSize(15);
         memo_.setFont(font);
-        memo_.setAcceptRichText(true);
         memo_.setPlainText(QStringLiteral("就绪Ready"));
     }
 
@@ -49,7 +48,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QTextEdit memo_;
+    ResultMemo memo_;
     ResultArea area_{&memo_};
 };
 

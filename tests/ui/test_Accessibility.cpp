@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {

@@ -335,7 +335,7 @@ TEST_F(BatchConcurrency, SavingWritesEveryLineAppendedSoFar) {
     ASSERT_EQ(catcher.Seen().size(), 1u);
     EXPECT_EQ(Lines(), UnitLines(0, 300));
     // Read back in an area of its own: the lines present when Save was clicked.
-    QTextEdit other;
+    QPlainTextEdit other;
     ResultArea(&other).LoadArea(path);
     QStringList saved = other.toPlainText().split(u'\n');
     ASSERT_FALSE(saved.isEmpty());
@@ -380,7 +380,7 @@ TEST_F(BatchConcurrency, TypingIntoTheAreaGoesAfterEveryLineAppendedSoFar) {
                 return false;
             linesAtTyping = LineCount();
             // The caret follows the appended lines: the text goes on the empty last line.
-            QTest::keyClicks(Find<QTextEdit>(QStringLiteral("Memo")), QStringLiteral("typed"));
+            QTest::keyClicks(Find<QPlainTextEdit>(QStringLiteral("Memo")), QStringLiteral("typed"));
             return true;
         });
         Run();

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,11 +89,11 @@ protected:
         ASSERT_EQ(box->isChecked(), on);
     }
 
-    QTextDocument* Document() { return Find<QTextEdit>(QStringLiteral("Memo"))->document(); }
+    QTextDocument* Document() { return Find<QPlainTextEdit>(QStringLiteral("Memo"))->document(); }
 
     /// Opens the result area's context menu as a right click in it does; the menu shown.
     QMenu* OpenMemoMenu() {
-        QTextEdit* memo = Window().Memo;
+        QPlainTextEdit* memo = Window().Memo;
         const QPoint at(20, 20);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
         QApplication::sendEvent(memo->viewport(), &event);

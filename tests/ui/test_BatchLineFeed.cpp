@@ -13,7 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
 #include <string>
@@ -30,11 +30,11 @@ protected:
     }
 
     /// The text and the blocks, which tell where the breaks are.
-    static QStringList Blocks(QTextEdit& memo) { return memo.toPlainText().split(u'\n'); }
+    static QStringList Blocks(QPlainTextEdit& memo) { return memo.toPlainText().split(u'\n'); }
 
-    QTextEdit memo_;
+    QPlainTextEdit memo_;
     ResultArea area_{&memo_};
-    QTextEdit twinMemo_; ///< gets the same lines by AppendLine, one at a time
+    QPlainTextEdit twinMemo_; ///< gets the same lines by AppendLine, one at a time
     ResultArea twin_{&twinMemo_};
 };
 
@@ -108,7 +108,7 @@ TEST_F(LineQueue, AppendLineAndSavingFlushFirst) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("saved.rtf"));
     area_.SaveArea(path);
-    QTextEdit other;
+    QPlainTextEdit other;
     ResultArea(&other).LoadArea(path);
     EXPECT_EQ(Blocks(other), (QStringList{QStringLiteral("a"), QStringLiteral("b"),
                                           QStringLiteral("c"), QString()}));

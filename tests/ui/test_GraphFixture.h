@@ -43,7 +43,7 @@ protected:
         BatchWindow::TearDown();
     }
 
-    QTextEdit* Memo() { return Window().Memo; }
+    QPlainTextEdit* Memo() { return Window().Memo; }
 
     /// Replaces the area's text, as a loaded file would.
     void SetArea(const QString& text) {

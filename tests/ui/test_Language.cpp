@@ -18,7 +18,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -81,8 +82,8 @@ Snapshot Take(TFrmMain& window) {
         }
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             s[n + ".text"] = edit->text();
-        if (auto* memo = qobject_cast<QTextEdit*>(w))
-            s[n + ".html"] = memo->toHtml();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            s[n + ".html"] = memo->document()->toHtml();
         if (auto* box = qobject_cast<QGroupBox*>(w))
             s[n + ".title"] = box->title();
         if (auto* bar = qobject_cast<QProgressBar*>(w))
@@ -199,7 +200,7 @@ TEST_F(Language, SwitchChangesTheNineteenCaptionsAndNothingElse) {
     // a progress bar part way, the single page in front.
     Find<QLineEdit>("EditS0")->setText(QStringLiteral("12.5"));
     Find<QLineEdit>("EditDeltaT")->setText(QStringLiteral("abc"));
-    Find<QTextEdit>("Memo")->append(QStringLiteral("ID:0,T=0,Vt=1,St=1"));
+    Find<QPlainTextEdit>("Memo")->appendPlainText(QStringLiteral("ID:0,T=0,Vt=1,St=1"));
     QTest::mouseClick(Find<QCheckBox>("ChkAutoClear"), Qt::LeftButton);
     ASSERT_FALSE(Find<QCheckBox>("ChkAutoClear")->isChecked());
     Find<QProgressBar>("Prg")->setValue(40);

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {
@@ -51,10 +51,10 @@ TEST_F(Keyboard, TabWalksTheBatchPageThroughTheResultAreaAndSkipsTheProgressBar)
         QStringLiteral("ChkAutoClear"), QStringLiteral("BtnComputeResult"),
         QStringLiteral("BtnStop"),      QStringLiteral("BtnClear"),
         QStringLiteral("BtnSave"),      QStringLiteral("BtnLoad")};
-    const QString memoBefore = Find<QTextEdit>(QStringLiteral("Memo"))->toPlainText();
+    const QString memoBefore = Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText();
     EXPECT_EQ(Walk(expected.front(), expected.size()), expected);
     // The tab key moved on from the result area instead of typing into it.
-    EXPECT_EQ(Find<QTextEdit>(QStringLiteral("Memo"))->toPlainText(), memoBefore);
+    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText(), memoBefore);
 }
 
 TEST_F(Keyboard, ReturnAndEnterClickTheFocusedButtonOncePerPress) {

@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(MainWindowAtStart, ShowsTheBatchPageAndZerosEverywhere) {
     for (const QString& name : BoxNames())
         EXPECT_EQ(Box(name)->text(), QStringLiteral("0")) << name.toStdString();
     EXPECT_TRUE(Find<QCheckBox>(QStringLiteral("ChkAutoClear"))->isChecked());
-    EXPECT_EQ(Find<QTextEdit>(QStringLiteral("Memo"))->toPlainText(), QStringLiteral("就绪Ready"));
+    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText(), QStringLiteral("就绪Ready"));
     auto* progress = Find<QProgressBar>(QStringLiteral("Prg"));
     EXPECT_EQ(progress->minimum(), 0);
     EXPECT_EQ(progress->maximum(), 100);
@@ -236,7 +236,7 @@ TEST_F(MainWindowAtStart, UsesSongFaceOfFifteenPixelsThatCoversEveryChineseCapti
 }
 
 TEST_F(MainWindowAtStart, GivesTheResultAreaItsOwnFontAndTheStatusBarTheDesktops) {
-    auto* memo = Find<QTextEdit>(QStringLiteral("Memo"));
+    auto* memo = Find<QPlainTextEdit>(QStringLiteral("Memo"));
     EXPECT_EQ(memo->font().family(), QStringLiteral("宋体"));
     EXPECT_EQ(memo->font().pixelSize(), 15);
     EXPECT_NE(Find<QStatusBar>(QStringLiteral("StatusBar1"))->font().family(),
@@ -244,11 +244,10 @@ TEST_F(MainWindowAtStart, GivesTheResultAreaItsOwnFontAndTheStatusBarTheDesktops
     EXPECT_NE(Window().MainMnu->font().family(), QStringLiteral("宋体"));
 }
 
-TEST_F(MainWindowAtStart, HasAnEditableWrappingRichTextResultArea) {
-    auto* memo = Find<QTextEdit>(QStringLiteral("Memo"));
+TEST_F(MainWindowAtStart, HasAnEditableWrappingResultArea) {
+    auto* memo = Find<QPlainTextEdit>(QStringLiteral("Memo"));
     EXPECT_FALSE(memo->isReadOnly());
-    EXPECT_TRUE(memo->acceptRichText());
-    EXPECT_EQ(memo->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
 
@@ -271,7 +270,7 @@ TEST_F(MainWindowAtStart, GivesTheThreeFileButtonsTheirPictures) {
 TEST_F(MainWindowAtStart, ClearsTheResultAreaWithTheClearButton) {
     // The handler is the result area's; that the click reaches it is the window's wiring.
     Click(QStringLiteral("BtnClear"));
-    EXPECT_TRUE(Find<QTextEdit>(QStringLiteral("Memo"))->toPlainText().isEmpty());
+    EXPECT_TRUE(Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText().isEmpty());
 }
 
 TEST_F(MainWindowAtStart, RunsTheSetMenuHandlerWhenTheMenuOpens) {

@@ -24,7 +24,7 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    QTextEdit* Memo() { return Window().Memo; }
+    QPlainTextEdit* Memo() { return Window().Memo; }
 
     /// Runs T 0 .. 3 in steps of 1 of the sample motion: rows 0, 1 and 2.
     void RunThreeRows() {

@@ -7,7 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {
