@@ -42,6 +42,8 @@ void ResultMemo::ChooseWrap(int position, int /*removed*/, int added) {
     // laying out a line without a break point costs time growing with the square of its
     // length (a megabyte of digits: minutes). While the content holds such long lines, they
     // wrap anywhere; that is what a word wider than the box gets anyway.
+    if (settingWholeText_)
+        return; // SetWholeText chooses; the document is empty for a moment in between
     QTextDocument* content = document();
     if (wordWrapMode() == QTextOption::WrapAnywhere) {
         if (content->characterCount() < kLongLine)
@@ -76,7 +78,9 @@ void ResultMemo::SetWholeText(const QString& text) {
     }
     if (longLine && wordWrapMode() != QTextOption::WrapAnywhere)
         setWordWrapMode(QTextOption::WrapAnywhere);
+    settingWholeText_ = true;
     setPlainText(text);
+    settingWholeText_ = false;
     if (!longLine && wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -49,6 +49,7 @@ private:
     static QString FittingPart(const QString& text, qint64 room);
 
     std::function<qint64()> room_;
+    bool settingWholeText_ = false;
 };
 
 } // namespace velomat
