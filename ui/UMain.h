@@ -123,6 +123,9 @@ public:
     ResultArea& Results() { return *results_; }
     /// The Solve All window, once it has been opened (ui/USolve.h); nullptr before.
     TFrmSolve* SolveWindow() const { return frmSolve_.get(); }
+    /// Loads the result file `path` into the result area as the load button does once the
+    /// file is chosen, showing the load's progress while it takes longer than a moment.
+    void LoadResults(const QString& path);
 
 public slots:
     void MnuExitClick();

@@ -18,7 +18,11 @@ void TFrmMain::BtnSaveClick() {
 void TFrmMain::BtnLoadClick() {
     const QString path = OpenDlg->ConfirmedPath();
     if (!path.isEmpty())
-        Results().LoadArea(path);
+        LoadResults(path);
+}
+
+void TFrmMain::LoadResults(const QString& path) {
+    Results().LoadArea(path);
 }
 
 } // namespace velomat
