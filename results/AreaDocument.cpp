@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <unordered_map>
@@ -85,32 +86,41 @@ bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out) {
     return writer.Finish();
 }
 
-void ShowPlainText(QPlainTextEdit& memo, const QString& text) {
-    // The box sets a whole new text in the format at its caret: that must be none, not what
-    // the text there had, and a selection must not take it either.
-    memo.moveCursor(QTextCursor::Start);
-    memo.setCurrentCharFormat(QTextCharFormat());
-    if (auto* box = qobject_cast<ResultMemo*>(&memo))
-        box->SetWholeText(text); // in the wrap mode the text needs
-    else
-        memo.setPlainText(text);
+namespace {
+
+/// Characters inserted in one piece while a document is built: small enough for the progress
+/// to move a few times a second, large enough to cost nothing in calls.
+constexpr qsizetype kPiece = qsizetype(1) << 20;
+/// Formatted runs applied between two progress reports.
+constexpr std::size_t kRunsPerReport = 4096;
+/// Share of the building that goes to the text; the rest is formatting (when there is any).
+constexpr double kTextShare = 0.8;
+
+/// The end of the piece of `text` that starts at `start`: just after the first '\n' at or
+/// after start + kPiece, or the text's end.
+qsizetype PieceEnd(const QString& text, qsizetype start) {
+    if (text.size() - start <= kPiece)
+        return text.size();
+    const qsizetype lineEnd = text.indexOf(u'\n', start + kPiece);
+    return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
-void ShowRtfContent(QPlainTextEdit& memo, const RtfContent& content) {
-    ShowPlainText(memo, content.text);
-    QTextDocument& document = *memo.document();
+/// Applies the runs' formats that differ from the box's font; false when told to stop.
+bool ApplyFormats(QTextDocument& document, const RtfContent& content, const WorkProgress& progress,
+                  double from) {
     const RtfFormat areaDefault = DefaultRtfFormat(document.defaultFont());
     QTextCursor cursor(&document);
-    bool editing = false;
+    cursor.beginEditBlock(); // one change for all runs, and no layout of each
     for (std::size_t i = 0; i < content.runs.size(); ++i) {
+        if (progress && i % kRunsPerReport == kRunsPerReport - 1 &&
+            !progress(from + (1 - from) * double(i) / double(content.runs.size()))) {
+            cursor.endEditBlock();
+            return false;
+        }
         const QTextCharFormat format = CharFormatFor(
             content.formats[static_cast<std::size_t>(content.runs[i].format)], areaDefault);
         if (format.properties().isEmpty())
             continue; // in the box's font already
-        if (!editing) {
-            cursor.beginEditBlock(); // one change, one layout, for all runs
-            editing = true;
-        }
         const qsizetype end =
             i + 1 < content.runs.size() ? content.runs[i + 1].start : content.text.size();
         // Positions in the document are those in the text: each '\n' became one block break.
@@ -118,8 +128,54 @@ void ShowRtfContent(QPlainTextEdit& memo, const RtfContent& content) {
         cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
     }
-    if (editing)
-        cursor.endEditBlock();
+    cursor.endEditBlock();
+    return true;
+}
+
+bool HasFormats(const RtfContent& content, const RtfFormat& areaDefault) {
+    return std::any_of(content.runs.begin(), content.runs.end(), [&](const RtfContent::Run& run) {
+        const auto& format = content.formats[static_cast<std::size_t>(run.format)];
+        return !CharFormatFor(format, areaDefault).properties().isEmpty();
+    });
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> BuildAreaDocument(const QPlainTextEdit& memo,
+                                                 const RtfContent& content,
+                                                 const WorkProgress& progress) {
+    const QTextDocument& like = *memo.document();
+    auto document = std::make_unique<QTextDocument>();
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    document->setUndoRedoEnabled(false); // a load is no step of the user's history
+    document->setDefaultFont(like.defaultFont());
+    document->setDefaultTextOption(like.defaultTextOption());
+    document->setDocumentMargin(like.documentMargin());
+    document->setUseDesignMetrics(like.useDesignMetrics());
+
+    const bool formats = HasFormats(content, DefaultRtfFormat(like.defaultFont()));
+    const double textShare = formats ? kTextShare : 1.0;
+    const QString& text = content.text;
+    QTextCursor cursor(document.get());
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = PieceEnd(text, start);
+        cursor.insertText(start == 0 && end == text.size() ? text : text.sliced(start, end - start));
+        start = end;
+        if (progress && start < text.size() &&
+            !progress(textShare * double(start) / double(text.size())))
+            return nullptr;
+    }
+    if (formats && !ApplyFormats(*document, content, progress, textShare))
+        return nullptr;
+    document->setUndoRedoEnabled(like.isUndoRedoEnabled());
+    return document;
+}
+
+void ShowAreaDocument(QPlainTextEdit& memo, std::unique_ptr<QTextDocument> document) {
+    if (auto* box = qobject_cast<ResultMemo*>(&memo))
+        box->SetWholeDocument(std::move(document)); // in the wrap mode the text needs
+    else
+        ResultMemo::ReplaceDocument(memo, std::move(document));
 }
 
 } // namespace velomat

@@ -2,8 +2,10 @@
 // The area's document as an RTF document and back.
 
 #include "results/RtfContent.h"
+#include "results/WorkProgress.h"
 
 #include <QString>
+#include <memory>
 
 class QIODevice;
 class QTextDocument;
@@ -17,14 +19,16 @@ namespace velomat {
 /// to `out` failed.
 bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out);
 
-/// Replaces the whole content of the box `memo` by `content`, each '\n' a new block, each
-/// run in its formatting over the box's default font; the caret goes to the start. The text
-/// goes in as the box's whole new text, which the box lays out lazily from the top; only a
-/// document with formatting of its own is then formatted run by run.
-void ShowRtfContent(QPlainTextEdit& memo, const RtfContent& content);
+/// A new document for the box `memo` holding `content`, each '\n' a new block, each run in
+/// its formatting over the box's default font, in the settings of the box's document. The
+/// text goes in piece by piece, between which `progress` hears how far it got: when it
+/// answers false, the document is dropped and nullptr comes back. The box is not touched.
+std::unique_ptr<QTextDocument> BuildAreaDocument(const QPlainTextEdit& memo,
+                                                 const RtfContent& content,
+                                                 const WorkProgress& progress = {});
 
-/// Replaces the whole content of the box `memo` by plain `text`, each '\n' a new block, in
-/// the box's default font; the caret goes to the start.
-void ShowPlainText(QPlainTextEdit& memo, const QString& text);
+/// Makes `document` the box's whole content, in the wrap mode it needs (ResultMemo); the
+/// caret goes to the start, and the box's previous document is deleted.
+void ShowAreaDocument(QPlainTextEdit& memo, std::unique_ptr<QTextDocument> document);
 
 } // namespace velomat

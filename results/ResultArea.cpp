@@ -102,23 +102,32 @@ void ResultArea::SaveArea(const QString& path) {
     file.Commit();
 }
 
-void ResultArea::LoadArea(const QString& path) {
+bool ResultArea::LoadArea(const QString& path, const WorkProgress& progress) {
     Flush(); // a load that fails leaves the area as it was, queued lines included
-    // Read first, replace after: a file that cannot be read leaves the area as it was.
-    std::optional<RtfContent> rtf;
-    QString plain;
+    // Read first, replace after: a file that cannot be read, or a load called off, leaves the
+    // area as it was. The new content is built beside the box and takes the old one's place
+    // at the end.
+    RtfContent content;
     {
-        const QByteArray bytes = ReadResultFile(path); // released before the insertion
-        rtf = ReadRtf(bytes);
-        if (!rtf)
-            plain = ReadPlainText(bytes);
+        const QByteArray bytes = ReadResultFile(path); // released before the building
+        if (std::optional<RtfContent> rtf = ReadRtf(bytes))
+            content = std::move(*rtf);
+        else
+            content.text = ReadPlainText(bytes);
     }
-    const NoUndo noUndo(memo_->document());
-    if (rtf)
-        ShowRtfContent(*memo_, *rtf);
-    else
-        ShowPlainText(*memo_, plain);
+    constexpr double kReadShare = 0.1;
+    if (progress && !progress(kReadShare))
+        return false;
+    const WorkProgress building = [&](double done) {
+        return !progress || progress(kReadShare + (1 - kReadShare) * done);
+    };
+    std::unique_ptr<QTextDocument> document = BuildAreaDocument(*memo_, content, building);
+    if (!document)
+        return false;
+    content = RtfContent(); // its text is in the document now
+    ShowAreaDocument(*memo_, std::move(document));
     capacity_ = LoadedCapacity;
+    return true;
 }
 
 } // namespace velomat

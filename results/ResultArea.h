@@ -12,6 +12,8 @@
 // every line): each starts the history afresh. A box that is a ResultMemo also stops the
 // user's typing and pasting at the capacity.
 
+#include "results/WorkProgress.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -44,8 +46,11 @@ public:
     void SaveArea(const QString& path);
     /// Replaces the content by the file's (RTF, else plain text) and lifts the capacity to
     /// LoadedCapacity. Throws CannotOpenFileError ("Cannot open file <path>") or
-    /// LoadStreamError ("Failed to Load Stream"); the area is then unchanged.
-    void LoadArea(const QString& path);
+    /// LoadStreamError ("Failed to Load Stream"); the area is then unchanged. A big file
+    /// takes a while: `progress` hears how far the load got, several times a second, and
+    /// may call it off by answering false; the area is then unchanged too, and the answer
+    /// is false. The caret goes to the start.
+    bool LoadArea(const QString& path, const WorkProgress& progress = {});
 
     /// AppendLine for a stream of lines (a batch run): the same capacity check, counting the
     /// lines still queued, so the error comes at the same line; but the line reaches the

@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -42,8 +43,6 @@ void ResultMemo::ChooseWrap(int position, int /*removed*/, int added) {
     // laying out a line without a break point costs time growing with the square of its
     // length (a megabyte of digits: minutes). While the content holds such long lines, they
     // wrap anywhere; that is what a word wider than the box gets anyway.
-    if (settingWholeText_)
-        return; // SetWholeText chooses; the document is empty for a moment in between
     QTextDocument* content = document();
     if (wordWrapMode() == QTextOption::WrapAnywhere) {
         if (content->characterCount() < kLongLine)
@@ -67,20 +66,26 @@ qint64 ResultMemo::TextCost(QStringView text) {
     return cost;
 }
 
-void ResultMemo::SetWholeText(const QString& text) {
-    qsizetype lineStart = 0;
+void ResultMemo::ReplaceDocument(QPlainTextEdit& box, std::unique_ptr<QTextDocument> content) {
+    box.moveCursor(QTextCursor::Start);
+    box.setCurrentCharFormat(QTextCharFormat()); // kept by the box across the change
+    const QPointer<QTextDocument> previous = box.document();
+    content->setParent(&box);
+    box.setDocument(content.release());
+    delete previous; // unless the box deleted its own first document itself
+}
+
+void ResultMemo::SetWholeDocument(std::unique_ptr<QTextDocument> content) {
     bool longLine = false;
-    for (qsizetype i = 0; i <= text.size() && !longLine; ++i) {
-        if (i == text.size() || IsBreak(text[i])) {
-            longLine = i - lineStart > kLongLine;
-            lineStart = i + 1;
-        }
-    }
+    for (QTextBlock block = content->begin(); block.isValid() && !longLine; block = block.next())
+        longLine = block.length() - 1 > kLongLine; // length() counts the block's break
+    // Wrapping anywhere is taken before the document shows (choosing it after would lay a
+    // long line out twice), wrapping at word boundaries after (choosing it before would lay
+    // out the old content's long lines that way).
     if (longLine && wordWrapMode() != QTextOption::WrapAnywhere)
         setWordWrapMode(QTextOption::WrapAnywhere);
-    settingWholeText_ = true;
-    setPlainText(text);
-    settingWholeText_ = false;
+    ReplaceDocument(*this, std::move(content));
+    connect(document(), &QTextDocument::contentsChange, this, &ResultMemo::ChooseWrap);
     if (!longLine && wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -10,6 +10,7 @@
 
 #include <QPlainTextEdit>
 #include <functional>
+#include <memory>
 
 namespace velomat {
 
@@ -25,11 +26,12 @@ public:
     /// set: everything fits.
     void SetRoom(std::function<qint64()> room) { room_ = std::move(room); }
 
-    /// Sets `text` as the whole new content (QPlainTextEdit::setPlainText) in the wrap mode it
-    /// needs: wrapping anywhere is taken before the text goes in (choosing it after would lay
-    /// a long line out twice), wrapping at word boundaries after (choosing it before would
-    /// lay out the old content's long lines that way).
-    void SetWholeText(const QString& text);
+    /// Makes `content` the whole new content in the wrap mode it needs (ReplaceDocument).
+    void SetWholeDocument(std::unique_ptr<QTextDocument> content);
+    /// Makes `content` the document of `box`, which owns it from now on: the caret goes to
+    /// the start, typing starts without formatting of its own, and the previous document is
+    /// deleted.
+    static void ReplaceDocument(QPlainTextEdit& box, std::unique_ptr<QTextDocument> content);
 
     /// What inserting `text` adds to the content's length: its characters, a line break
     /// (LF, CR, CR LF, U+2029) counting two.
@@ -49,7 +51,6 @@ private:
     static QString FittingPart(const QString& text, qint64 room);
 
     std::function<qint64()> room_;
-    bool settingWholeText_ = false;
 };
 
 } // namespace velomat

@@ -26,6 +26,7 @@
 #include "ui/UMain.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -286,6 +287,7 @@ void Run(benchmark::State& state, std::int32_t loaded, std::int32_t rows, const 
         Window().LoadResults(loaded > 0 ? BatchFile(loaded) : empty);
         Settle();
         SetRun(rows);
+        Window().ChkAutoClear->setChecked(false); // the run goes below the loaded lines
         Watch watch(Window().Memo);
         QElapsedTimer clock;
         clock.start();
