@@ -4,6 +4,8 @@
 #include "results/ResultMemo.h"
 #include "results/RtfWriter.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -141,41 +143,47 @@ bool HasFormats(const RtfContent& content, const RtfFormat& areaDefault) {
 
 } // namespace
 
-std::unique_ptr<QTextDocument> BuildAreaDocument(const QPlainTextEdit& memo,
-                                                 const RtfContent& content,
-                                                 const WorkProgress& progress) {
-    const QTextDocument& like = *memo.document();
-    auto document = std::make_unique<QTextDocument>();
-    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
+                     const WorkProgress& progress) {
+    QTextDocument* const previous = memo.document();
+    auto* document = new QTextDocument(&memo);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setUndoRedoEnabled(false); // a load is no step of the user's history
-    document->setDefaultFont(like.defaultFont());
-    document->setDefaultTextOption(like.defaultTextOption());
-    document->setDocumentMargin(like.documentMargin());
-    document->setUseDesignMetrics(like.useDesignMetrics());
+    document->setDefaultFont(previous->defaultFont());
+    document->setDefaultTextOption(previous->defaultTextOption());
+    document->setDocumentMargin(previous->documentMargin());
+    document->setUseDesignMetrics(previous->useDesignMetrics());
+    ResultMemo::SwapDocument(memo, document);
+    if (auto* box = qobject_cast<ResultMemo*>(&memo))
+        box->ChooseWrapFor(content.text);
+    const auto callOff = [&] {
+        ResultMemo::SwapDocument(memo, previous);
+        delete document;
+        return false;
+    };
 
-    const bool formats = HasFormats(content, DefaultRtfFormat(like.defaultFont()));
+    const bool formats = HasFormats(content, DefaultRtfFormat(previous->defaultFont()));
     const double textShare = formats ? kTextShare : 1.0;
     const QString& text = content.text;
-    QTextCursor cursor(document.get());
+    QTextCursor cursor(document); // the box's own caret stays at the start
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = PieceEnd(text, start);
         cursor.insertText(start == 0 && end == text.size() ? text : text.sliced(start, end - start));
         start = end;
+        // The box shows or hides its scroll bar for the new length now, by a queued call: any
+        // change of the text's width makes it lay every line out again, and keep all of their
+        // layouts, which takes time and memory for each line. It is cheap while little text
+        // is in, and once the first piece filled the box, no later piece changes the width.
+        QCoreApplication::sendPostedEvents(&memo, QEvent::MetaCall);
         if (progress && start < text.size() &&
             !progress(textShare * double(start) / double(text.size())))
-            return nullptr;
+            return callOff();
     }
     if (formats && !ApplyFormats(*document, content, progress, textShare))
-        return nullptr;
-    document->setUndoRedoEnabled(like.isUndoRedoEnabled());
-    return document;
-}
-
-void ShowAreaDocument(QPlainTextEdit& memo, std::unique_ptr<QTextDocument> document) {
-    if (auto* box = qobject_cast<ResultMemo*>(&memo))
-        box->SetWholeDocument(std::move(document)); // in the wrap mode the text needs
-    else
-        ResultMemo::ReplaceDocument(memo, std::move(document));
+        return callOff();
+    document->setUndoRedoEnabled(previous->isUndoRedoEnabled());
+    delete previous;
+    return true;
 }
 
 } // namespace velomat

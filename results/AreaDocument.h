@@ -19,16 +19,15 @@ namespace velomat {
 /// to `out` failed.
 bool WriteDocumentRtf(const QTextDocument& document, QIODevice& out);
 
-/// A new document for the box `memo` holding `content`, each '\n' a new block, each run in
-/// its formatting over the box's default font, in the settings of the box's document. The
-/// text goes in piece by piece, between which `progress` hears how far it got: when it
-/// answers false, the document is dropped and nullptr comes back. The box is not touched.
-std::unique_ptr<QTextDocument> BuildAreaDocument(const QPlainTextEdit& memo,
-                                                 const RtfContent& content,
-                                                 const WorkProgress& progress = {});
-
-/// Makes `document` the box's whole content, in the wrap mode it needs (ResultMemo); the
-/// caret goes to the start, and the box's previous document is deleted.
-void ShowAreaDocument(QPlainTextEdit& memo, std::unique_ptr<QTextDocument> document);
+/// Replaces the whole content of the box `memo` by `content`, each '\n' a new block, each
+/// run in its formatting over the box's default font; the caret goes to the start.
+///
+/// The content goes into a new document, in the settings of the box's, which the box shows
+/// from the start (so the box lays out only what it shows, never every line). The text goes
+/// in piece by piece, between which `progress` hears how far it got: when it answers false,
+/// the box gets its previous document back, as it was, and false comes back. Otherwise the
+/// previous document is deleted.
+bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
+                     const WorkProgress& progress = {});
 
 } // namespace velomat

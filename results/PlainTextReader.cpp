@@ -29,21 +29,26 @@ QString Decode(QByteArrayView bytes) {
 QString ReadPlainText(QByteArrayView bytes) {
     QString text = Decode(bytes);
     const auto needsCare = [](QChar c) { return c == u'\r' || c == u'\0'; };
-    if (std::none_of(text.cbegin(), text.cend(), needsCare))
+    const auto first = std::find_if(text.cbegin(), text.cend(), needsCare);
+    if (first == text.cend())
         return text;
-    QString lines;
-    lines.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
+    // In place: CR LF and a lone CR become LF, NUL the replacement character; the text only
+    // gets shorter, so the write position never passes the read position.
+    QChar* const data = text.data();
+    const qsizetype size = text.size();
+    qsizetype to = first - text.cbegin();
+    for (qsizetype from = to; from < size; ++from) {
+        const QChar c = data[from];
         if (c == u'\r') {
-            lines.append(u'\n');
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+            data[to++] = u'\n';
+            if (from + 1 < size && data[from + 1] == u'\n')
+                ++from;
         } else {
-            lines.append(c == u'\0' ? QChar(QChar::ReplacementCharacter) : c);
+            data[to++] = c == u'\0' ? QChar(QChar::ReplacementCharacter) : c;
         }
     }
-    return lines;
+    text.truncate(to);
+    return text;
 }
 
 } // namespace velomat

@@ -105,8 +105,7 @@ void ResultArea::SaveArea(const QString& path) {
 bool ResultArea::LoadArea(const QString& path, const WorkProgress& progress) {
     Flush(); // a load that fails leaves the area as it was, queued lines included
     // Read first, replace after: a file that cannot be read, or a load called off, leaves the
-    // area as it was. The new content is built beside the box and takes the old one's place
-    // at the end.
+    // area as it was.
     RtfContent content;
     {
         const QByteArray bytes = ReadResultFile(path); // released before the building
@@ -121,11 +120,8 @@ bool ResultArea::LoadArea(const QString& path, const WorkProgress& progress) {
     const WorkProgress building = [&](double done) {
         return !progress || progress(kReadShare + (1 - kReadShare) * done);
     };
-    std::unique_ptr<QTextDocument> document = BuildAreaDocument(*memo_, content, building);
-    if (!document)
+    if (!ShowAreaContent(*memo_, content, building))
         return false;
-    content = RtfContent(); // its text is in the document now
-    ShowAreaDocument(*memo_, std::move(document));
     capacity_ = LoadedCapacity;
     return true;
 }

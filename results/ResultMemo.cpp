@@ -3,7 +3,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -66,28 +65,31 @@ qint64 ResultMemo::TextCost(QStringView text) {
     return cost;
 }
 
-void ResultMemo::ReplaceDocument(QPlainTextEdit& box, std::unique_ptr<QTextDocument> content) {
+void ResultMemo::SwapDocument(QPlainTextEdit& box, QTextDocument* next) {
     box.moveCursor(QTextCursor::Start);
     box.setCurrentCharFormat(QTextCharFormat()); // kept by the box across the change
-    const QPointer<QTextDocument> previous = box.document();
-    content->setParent(&box);
-    box.setDocument(content.release());
-    delete previous; // unless the box deleted its own first document itself
+    QTextDocument* previous = box.document();
+    previous->setParent(&box); // the box deletes a document of its own when it changes
+    next->setParent(&box);
+    box.setDocument(next);
+    if (auto* memo = qobject_cast<ResultMemo*>(&box)) {
+        disconnect(previous, &QTextDocument::contentsChange, memo, &ResultMemo::ChooseWrap);
+        connect(next, &QTextDocument::contentsChange, memo, &ResultMemo::ChooseWrap);
+        memo->ChooseWrap(0, 0, next->characterCount());
+    }
 }
 
-void ResultMemo::SetWholeDocument(std::unique_ptr<QTextDocument> content) {
+void ResultMemo::ChooseWrapFor(QStringView text) {
+    qsizetype lineStart = 0;
     bool longLine = false;
-    for (QTextBlock block = content->begin(); block.isValid() && !longLine; block = block.next())
-        longLine = block.length() - 1 > kLongLine; // length() counts the block's break
-    // Wrapping anywhere is taken before the document shows (choosing it after would lay a
-    // long line out twice), wrapping at word boundaries after (choosing it before would lay
-    // out the old content's long lines that way).
-    if (longLine && wordWrapMode() != QTextOption::WrapAnywhere)
-        setWordWrapMode(QTextOption::WrapAnywhere);
-    ReplaceDocument(*this, std::move(content));
-    connect(document(), &QTextDocument::contentsChange, this, &ResultMemo::ChooseWrap);
-    if (!longLine && wordWrapMode() != QTextOption::WrapAtWordBoundaryOrAnywhere)
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (qsizetype i = 0; i <= text.size() && !longLine; ++i) {
+        if (i == text.size() || IsBreak(text[i])) {
+            longLine = i - lineStart > kLongLine;
+            lineStart = i + 1;
+        }
+    }
+    setWordWrapMode(longLine ? QTextOption::WrapAnywhere
+                             : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 qint64 ResultMemo::RoomAtCaret() const {

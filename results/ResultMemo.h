@@ -10,7 +10,6 @@
 
 #include <QPlainTextEdit>
 #include <functional>
-#include <memory>
 
 namespace velomat {
 
@@ -26,12 +25,16 @@ public:
     /// set: everything fits.
     void SetRoom(std::function<qint64()> room) { room_ = std::move(room); }
 
-    /// Makes `content` the whole new content in the wrap mode it needs (ReplaceDocument).
-    void SetWholeDocument(std::unique_ptr<QTextDocument> content);
-    /// Makes `content` the document of `box`, which owns it from now on: the caret goes to
-    /// the start, typing starts without formatting of its own, and the previous document is
-    /// deleted.
-    static void ReplaceDocument(QPlainTextEdit& box, std::unique_ptr<QTextDocument> content);
+    /// Makes `next` the document of `box` (a child of the box from now on) and keeps the
+    /// previous one, reparented to the box, for the caller to delete or to swap back. The
+    /// caret goes to the start, and typing starts without formatting of its own. A
+    /// ResultMemo then follows the changes of `next` with the wrap mode they need.
+    static void SwapDocument(QPlainTextEdit& box, QTextDocument* next);
+
+    /// Chooses the wrap mode for content about to go into the (empty) box: wrapping anywhere
+    /// when `text` holds a line longer than kLongLine, else at word boundaries. Chosen before
+    /// the text goes in, a long line is never laid out the slow way.
+    void ChooseWrapFor(QStringView text);
 
     /// What inserting `text` adds to the content's length: its characters, a line break
     /// (LF, CR, CR LF, U+2029) counting two.

@@ -2,6 +2,7 @@
 // Clearing, saving and loading the result area.
 
 #include "ui/RememberingFileDialog.h"
+#include "ui/ULoadProgress.h"
 
 namespace velomat {
 
@@ -22,7 +23,8 @@ void TFrmMain::BtnLoadClick() {
 }
 
 void TFrmMain::LoadResults(const QString& path) {
-    Results().LoadArea(path);
+    TFrmLoadProgress progress(path, this);
+    Results().LoadArea(path, progress.Reporter());
 }
 
 } // namespace velomat
