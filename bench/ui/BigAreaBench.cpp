@@ -41,7 +41,6 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
-#include <malloc.h>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -200,9 +199,7 @@ void LoadPlain(benchmark::State& state) {
         state.SetIterationTime(seconds);
         Settle();
         const double kept = StatusMb("VmRSS:") - before;
-        malloc_trim(0);
-        state.counters["kept_trim_KB_per_line"] = ((StatusMb("VmRSS:") - before) - fileMb) * 1024.0 / lines;
-        state.counters["rss_before_MB"] = before;
+
         gSeconds["LoadPlain"] = seconds;
 
         QPlainTextEdit* memo = Window().Memo;

@@ -4,6 +4,8 @@
 #include "support/TestFiles.h"
 
 #include <QTextCursor>
+#include <algorithm>
+#include <vector>
 #include <QTextFragment>
 #include <gtest/gtest.h>
 #include <random>
@@ -160,6 +162,60 @@ TEST_F(FilesTest, AfterClearingAFormattedDocumentNewLinesAreInTheAreasFont) {
     area_.ClearArea();
     area_.AppendLine("ID:0,T=0,Vt=1,St=1");
     EXPECT_TRUE(AllInTheAreasFont(*memo_.document()));
+}
+
+TEST_F(FilesTest, AnAppendedLineTakesTheFormatOfTheLastRun) {
+    const QString path = Path(QStringLiteral("red.rtf"));
+    WriteTestFile(path, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}"
+                        "plain \\b\\cf1 red}");
+    area_.LoadArea(path);
+    area_.AppendLine("ID:0,T=0,Vt=1,St=1");
+    ASSERT_EQ(Lines(), (QStringList{QStringLiteral("plain red"), QStringLiteral("ID:0,T=0,Vt=1,St=1")}));
+    QTextCursor cursor(memo_.document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+}
+
+/// A plain-text file of `count` lines "line <i>", which loads in several pieces.
+QString ManyLines(const QString& path, int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "line " + QByteArray::number(i) + "\n";
+    WriteTestFile(path, bytes);
+    return path;
+}
+
+TEST_F(FilesTest, ABigLoadReportsItsProgressRisingToTheEnd) {
+    std::vector<double> heard;
+    ASSERT_TRUE(area_.LoadArea(ManyLines(Path(QStringLiteral("many.txt")), 300000),
+                               [&](double done) {
+                                   heard.push_back(done);
+                                   return true;
+                               }));
+    EXPECT_EQ(memo_.document()->blockCount(), 300001);
+    ASSERT_GE(heard.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_GT(heard.front(), 0.0);
+    EXPECT_LT(heard.back(), 1.0);
+}
+
+TEST_F(FilesTest, ALoadCalledOffAtAnyPointLeavesTheAreaAsItWas) {
+    const QString path = ManyLines(Path(QStringLiteral("many.txt")), 300000);
+    for (const int answers : {0, 1, 2}) {
+        area_.ClearArea();
+        area_.AppendLine("kept");
+        memo_.textCursor().insertText(QStringLiteral("typed"));
+        const QStringList before = Lines();
+        int heard = 0;
+        EXPECT_FALSE(area_.LoadArea(path, [&](double) { return heard++ < answers; })) << answers;
+        EXPECT_EQ(Lines(), before) << answers;
+        EXPECT_EQ(area_.Capacity(), ResultArea::DefaultCapacity);
+        memo_.undo(); // the user's typing is still there to undo
+        EXPECT_EQ(Lines(), (QStringList{QStringLiteral("kept"), QString()})) << answers;
+    }
+    EXPECT_TRUE(area_.LoadArea(path));
+    EXPECT_EQ(memo_.document()->blockCount(), 300001);
 }
 
 QString RandomLine(std::mt19937& random) {
