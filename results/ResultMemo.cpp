@@ -48,12 +48,16 @@ void ResultMemo::ChooseWrap(int position, int /*removed*/, int added) {
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         return;
     }
-    for (QTextBlock block = content->findBlock(position);
-         block.isValid() && block.position() <= position + added; block = block.next()) {
+    // The blocks the change touched, found once each end: a block's position costs a walk
+    // through the whole document's structure, its length and its successor do not.
+    const QTextBlock last = content->findBlock(position + added);
+    for (QTextBlock block = content->findBlock(position); block.isValid(); block = block.next()) {
         if (block.length() - 1 > kLongLine) { // length() counts the block's break
             setWordWrapMode(QTextOption::WrapAnywhere);
             return;
         }
+        if (block == last)
+            break;
     }
 }
 
