@@ -1,9 +1,10 @@
 // Takes the pictures of the README, saved as PNG files into the folder given: the main window
 // as it opens, once with each tab page in front, the result area's context menu after a sample
-// run, the graph window of a sample run, then the Solve All window with the solutions of a
-// worked example, once in each interface language. With a suffix (for a second run at another
-// scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the batch page, the graph window and the
-// Solve All pictures are taken, their names ending in the suffix. With --dark the windows get
+// run, the graph window of a sample run, the progress window of a long load, then the Solve
+// All window with the solutions of a worked example, once in each interface language. With a
+// suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the batch
+// page, the graph window, the progress window and the Solve All pictures are taken, their
+// names ending in the suffix. With --dark the windows get
 // a dark palette, to look at how they read on a dark desktop.
 //   velomat_screenshots <folder> [suffix] [--dark]
 #include "app/VelomatApplication.h"
@@ -11,6 +12,7 @@
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraph.h"
+#include "ui/ULoadProgress.h"
 #include "ui/UMain.h"
 #include "ui/USolve.h"
 
@@ -67,6 +69,17 @@ bool ShootGraph(velomat::TFrmMain& window, const QString& path) {
     const bool saved = graph->grab().save(path, "PNG");
     delete graph;
     return saved;
+}
+
+/// The progress window of a long load, as it shows part-way through.
+bool ShootLoadProgress(velomat::TFrmMain& window, const QString& path) {
+    velomat::TFrmLoadProgress progress(QStringLiteral("motion-results.rtf"), &window);
+    progress.setValue(420);
+    progress.show();
+    if (!QTest::qWaitForWindowExposed(&progress))
+        return false;
+    QTest::qWait(200);
+    return progress.grab().save(path, "PNG");
 }
 
 /// A dark palette like a dark desktop theme's.
@@ -159,6 +172,7 @@ int main(int argc, char** argv) {
         ok = Shoot(window, window.TabSheet2, file("batch-page")); // the glyphs at that scale
     }
     ok = ok && ShootGraph(window, file("graph-window")) &&
+         ShootLoadProgress(window, file("load-progress")) &&
          ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
          ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
     return ok ? 0 : 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's pictures on a virtual X display (Xvfb), into docs/screenshots/: the main
 # window, one per tab page, the result area's context menu, the graph window of a sample run,
-# and the Solve All window in each language, the latter once more at scale factor 2 ("@2x").
+# the progress window of a long load and the Solve All window in each language, the last three
+# once more at scale factor 2 ("@2x").
 # Builds the screenshot tool first if needed.
 #   scripts/screenshots.sh [build-dir]     (default: build-screenshots/)
 set -euo pipefail
