@@ -4,6 +4,13 @@
 // does not fit is dropped; a paste or input-method text that does not fit is cut to what
 // fits (as plain text). No message: the box simply takes no more.
 //
+// It is a plain-text editor: it places lines by their number rather than by the summed
+// heights of all lines before them, and lays out only the lines it shows, so that tens of
+// millions of lines stay quick to move through, append to and show, at a fraction of the
+// memory per line. Its lines still carry character formats (font, size, bold, italic,
+// underline, colour), which is all a result file or an appended line brings; pasted rich text
+// comes in as plain text.
+//
 // Lines wrap at word boundaries, and anywhere inside a word wider than the box; while the
 // content holds a line longer than kLongLine characters, lines wrap anywhere (laying out a
 // long line without a break point would take time growing with the square of its length).
