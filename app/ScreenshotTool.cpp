@@ -22,12 +22,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPlainTextEdit>
 #include <cstdio>
 
 namespace {

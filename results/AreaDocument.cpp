@@ -6,11 +6,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextDocumentLayout>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <unordered_map>
 
@@ -168,7 +168,8 @@ bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
     QTextCursor cursor(document); // the box's own caret stays at the start
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = PieceEnd(text, start);
-        cursor.insertText(start == 0 && end == text.size() ? text : text.sliced(start, end - start));
+        cursor.insertText(start == 0 && end == text.size() ? text
+                                                           : text.sliced(start, end - start));
         start = end;
         // The box shows or hides its scroll bar for the new length now, by a queued call: any
         // change of the text's width makes it lay every line out again, and keep all of their

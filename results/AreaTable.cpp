@@ -2,10 +2,10 @@
 
 #include "results/ResultArea.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <utility>
 
 namespace velomat {

@@ -7,10 +7,10 @@
 #include "results/ResultMemo.h"
 #include "results/RtfReader.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 
 namespace velomat {
 namespace {

@@ -3,10 +3,10 @@
 
 #include "results/ResultErrors.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <utility>
 
 namespace velomat {

@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QStatusBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 
 namespace velomat {
 namespace {

@@ -25,10 +25,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>

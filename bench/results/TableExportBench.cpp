@@ -18,9 +18,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>

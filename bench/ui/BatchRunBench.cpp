@@ -32,10 +32,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -32,12 +32,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -220,8 +220,8 @@ void LoadPlain(benchmark::State& state) {
         state.counters["first_visible_line"] = FirstVisibleLine();
         state.counters["last_line_shown"] =
             memo->cursorForPosition(QPoint(0, caret.top() - caret.height())).blockNumber() ==
-                    last - 1 &&
-                memo->viewport()->rect().contains(caret);
+                last - 1 &&
+            memo->viewport()->rect().contains(caret);
         // The first append after a big load.
         QElapsedTimer append;
         append.start();
@@ -355,9 +355,10 @@ int main(int argc, char** argv) {
     configure(benchmark::RegisterBenchmark("LoadRtf", LoadRtf)->Arg(kRtfLines));
     configure(benchmark::RegisterBenchmark("SaveRtf", SaveRtf)->Arg(kRtfLines));
     configure(benchmark::RegisterBenchmark("RunInto", RunInto)->Arg(0)->Arg(1000000));
-    configure(
-        benchmark::RegisterBenchmark("LongRun", LongRun)->Arg(1000000)->Arg(3000000)->Arg(
-            10000000));
+    configure(benchmark::RegisterBenchmark("LongRun", LongRun)
+                  ->Arg(1000000)
+                  ->Arg(3000000)
+                  ->Arg(10000000));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

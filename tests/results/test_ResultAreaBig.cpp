@@ -108,13 +108,14 @@ TEST_F(BigArea, TheLineUnderAPointIsTheRightOne) {
         memo_->verticalScrollBar()->setValue(first);
         QApplication::processEvents();
         for (const int k : {0, 5, 10})
-            EXPECT_EQ(LineAt(memo_->cursorRect(QTextCursor(memo_->document()->findBlockByNumber(
-                                                   first + k)))
-                                 .center()
-                                 .y()),
-                      LineText(first + k));
-        const int top = memo_->cursorRect(QTextCursor(memo_->document()->findBlockByNumber(first)))
-                            .top();
+            EXPECT_EQ(
+                LineAt(
+                    memo_->cursorRect(QTextCursor(memo_->document()->findBlockByNumber(first + k)))
+                        .center()
+                        .y()),
+                LineText(first + k));
+        const int top =
+            memo_->cursorRect(QTextCursor(memo_->document()->findBlockByNumber(first))).top();
         EXPECT_EQ(LineAt(top + LineHeight() * 7 + LineHeight() / 2), LineText(first + 7)) << first;
     }
 }

@@ -4,11 +4,11 @@
 #include "support/TestFiles.h"
 
 #include <QTextCursor>
-#include <algorithm>
-#include <vector>
 #include <QTextFragment>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace velomat {
 namespace {
@@ -170,7 +170,8 @@ TEST_F(FilesTest, AnAppendedLineTakesTheFormatOfTheLastRun) {
                         "plain \\b\\cf1 red}");
     area_.LoadArea(path);
     area_.AppendLine("ID:0,T=0,Vt=1,St=1");
-    ASSERT_EQ(Lines(), (QStringList{QStringLiteral("plain red"), QStringLiteral("ID:0,T=0,Vt=1,St=1")}));
+    ASSERT_EQ(Lines(),
+              (QStringList{QStringLiteral("plain red"), QStringLiteral("ID:0,T=0,Vt=1,St=1")}));
     QTextCursor cursor(memo_.document()->lastBlock());
     cursor.movePosition(QTextCursor::EndOfBlock);
     EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
@@ -188,11 +189,11 @@ QString ManyLines(const QString& path, int count) {
 
 TEST_F(FilesTest, ABigLoadReportsItsProgressRisingToTheEnd) {
     std::vector<double> heard;
-    ASSERT_TRUE(area_.LoadArea(ManyLines(Path(QStringLiteral("many.txt")), 300000),
-                               [&](double done) {
-                                   heard.push_back(done);
-                                   return true;
-                               }));
+    ASSERT_TRUE(
+        area_.LoadArea(ManyLines(Path(QStringLiteral("many.txt")), 300000), [&](double done) {
+            heard.push_back(done);
+            return true;
+        }));
     EXPECT_EQ(memo_.document()->blockCount(), 300001);
     ASSERT_GE(heard.size(), 3u);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));

@@ -7,8 +7,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 
 namespace velomat::testing {
 namespace {

@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPlainTextEdit>
 #include <QTimerEvent>
 #include <gtest/gtest.h>
 #include <string>

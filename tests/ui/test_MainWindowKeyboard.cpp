@@ -5,9 +5,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {

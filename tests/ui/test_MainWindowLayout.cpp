@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QPlainTextEdit>
 
 namespace velomat::testing {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(MainWindowAtStart, ShowsTheBatchPageAndZerosEverywhere) {
     for (const QString& name : BoxNames())
         EXPECT_EQ(Box(name)->text(), QStringLiteral("0")) << name.toStdString();
     EXPECT_TRUE(Find<QCheckBox>(QStringLiteral("ChkAutoClear"))->isChecked());
-    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText(), QStringLiteral("就绪Ready"));
+    EXPECT_EQ(Find<QPlainTextEdit>(QStringLiteral("Memo"))->toPlainText(),
+              QStringLiteral("就绪Ready"));
     auto* progress = Find<QProgressBar>(QStringLiteral("Prg"));
     EXPECT_EQ(progress->minimum(), 0);
     EXPECT_EQ(progress->maximum(), 100);

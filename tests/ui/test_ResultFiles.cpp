@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTextBlock>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 namespace velomat::testing {
 namespace {

@@ -20,13 +20,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
