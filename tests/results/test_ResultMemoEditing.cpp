@@ -136,6 +136,26 @@ TEST_F(ResultMemoEditing, AppendedLinesAndLoadsAreNoStepsOfTheHistory) {
     EXPECT_TRUE(memo_.document()->isUndoRedoEnabled());
 }
 
+TEST_F(ResultMemoEditing, InALoadedAreaTypingInputMethodTextAndPastingWorkAndUndo) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("notes.txt"));
+    testing::WriteTestFile(path, "loaded\n");
+    area_.LoadArea(path);
+    memo_.setFocus();
+    memo_.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&memo_, QStringLiteral("ab"));
+    Commit(QStringLiteral("就绪"));
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    memo_.paste();
+    EXPECT_EQ(memo_.toPlainText(), QStringLiteral("loaded\nab就绪x"));
+    ASSERT_TRUE(memo_.document()->isUndoAvailable());
+    for (int i = 0; i < 5 && memo_.document()->isUndoAvailable(); ++i)
+        memo_.undo();
+    EXPECT_EQ(memo_.toPlainText(), QStringLiteral("loaded\n"));
+    memo_.redo();
+    EXPECT_NE(memo_.toPlainText(), QStringLiteral("loaded\n"));
+}
+
 TEST_F(ResultMemoEditing, ALineWithoutBreakPointsMakesLinesWrapAnywhereUntilItGoes) {
     EXPECT_EQ(memo_.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTemporaryDir dir;
