@@ -19,6 +19,7 @@
 // takes a few minutes; --benchmark_filter=BatchRun runs the batch runs alone.
 
 #include "app/VelomatApplication.h"
+#include "bench/support/AreaWatch.h"
 #include "bench/support/ProcessMemory.h"
 #include "motion/Batch.h"
 #include "motion/FloatEnvironment.h"
@@ -52,79 +53,6 @@ using velomat::bench::ResetPeakMemory;
 using velomat::TFrmMain;
 
 constexpr std::int32_t kBigRun = 100000;
-
-/// Records the largest gap between paints of the area and the largest wait of a posted
-/// event while it lives.
-class Responsiveness : public QObject {
-public:
-    explicit Responsiveness(QWidget* area) : area_(area) {
-        area_->installEventFilter(this);
-
-        clock_.start();
-        lastPaint_ = 0;
-        probe_.setInterval(50);
-        connect(&probe_, &QTimer::timeout, this, [this] {
-            auto* event = new QEvent(kProbe);
-            postedAt_ = clock_.nsecsElapsed();
-            QCoreApplication::postEvent(this, event);
-        });
-        probe_.start();
-    }
-    ~Responsiveness() override { area_->removeEventFilter(this); }
-
-    double MaxPaintGapMs() const {
-        return std::max(maxPaintGap_, clock_.nsecsElapsed() - lastPaint_) / 1e6;
-    }
-    double MaxEventWaitMs() const { return maxWait_ / 1e6; }
-    /// Largest gap between two probes handled, for probes due every 50 ms.
-    double MaxProbeGapMs() const { return maxProbeGap_ / 1e6; }
-    int Paints() const { return paints_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == area_ && event->type() == QEvent::Paint) {
-            const qint64 now = clock_.nsecsElapsed();
-            maxPaintGap_ = std::max(maxPaintGap_, now - lastPaint_);
-            lastPaint_ = now;
-            ++paints_;
-        }
-        return false;
-    }
-    bool event(QEvent* event) override {
-        if (event->type() != kProbe)
-            return QObject::event(event);
-        const qint64 now = clock_.nsecsElapsed();
-        maxWait_ = std::max(maxWait_, now - postedAt_);
-        if (lastProbe_ > 0)
-            maxProbeGap_ = std::max(maxProbeGap_, now - lastProbe_);
-        lastProbe_ = now;
-        return true;
-    }
-
-private:
-    static constexpr auto kProbe = static_cast<QEvent::Type>(QEvent::User + 7);
-    QWidget* area_;
-    QElapsedTimer clock_;
-    QTimer probe_;
-    qint64 lastPaint_ = 0;
-    qint64 maxPaintGap_ = 0;
-    qint64 postedAt_ = 0;
-    qint64 maxWait_ = 0;
-    qint64 lastProbe_ = 0;
-    qint64 maxProbeGap_ = 0;
-    int paints_ = 0;
-};
-
-/// The sample motion from T1 0 in steps of 0.01 for `rows` rows.
-void SetRun(TFrmMain& window, std::int32_t rows) {
-    window.EditS0->setText(QStringLiteral("1"));
-    window.EditV0->setText(QStringLiteral("1"));
-    window.EditA->setText(QStringLiteral("1"));
-    window.EditT1->setText(QStringLiteral("0"));
-    // Half a step beyond the last row: the truncated quotient is exactly `rows`.
-    window.EditT2->setText(QString::number((rows + 0.5) * 0.01, 'g', 17));
-    window.EditDeltaT->setText(QStringLiteral("0.01"));
-}
 
 /// The same motion as a record.
 velomat::MotionRecord Motion() {
@@ -195,12 +123,12 @@ std::unique_ptr<TFrmMain> OpenWindow() {
 template <class Run>
 void Measure(benchmark::State& state, TFrmMain& window, std::int32_t rows, const char* name,
              Run run) {
-    SetRun(window, rows);
+    velomat::bench::SetSampleRun(window, rows);
     for (auto _ : state) {
         window.Results().ClearArea();
         QCoreApplication::processEvents();
         ResetPeakMemory();
-        Responsiveness watch(window.Memo->viewport());
+        velomat::bench::AreaWatch watch(window.Memo);
         QElapsedTimer clock;
         clock.start();
         run();

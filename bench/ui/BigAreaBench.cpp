@@ -8,8 +8,9 @@
 //   LoadRtf/<lines>       the same lines saved as an RTF document (about 50 MB) and loaded
 //   SaveRtf/<lines>       that area saved as an RTF document
 //   RunInto/<lines>       a 100,000-row batch run into an area that holds <lines> loaded
-//                         lines (0: an empty loaded file); the time of the run, when its
-//                         first line reached the screen, and the longest paint gap
+//                         lines (0: an empty loaded file); the time of the run (three runs,
+//                         averaged), when its first line reached the screen, and the longest
+//                         paint gap
 //   LongRun/<rows>        a batch run of <rows> rows after a load: time, rows per second, the
 //                         longest wait of an input-like event during the run
 //
@@ -18,6 +19,7 @@
 // 6 GB of memory; --benchmark_filter picks parts, e.g. --benchmark_filter='Load|Save'.
 
 #include "app/VelomatApplication.h"
+#include "bench/support/AreaWatch.h"
 #include "bench/support/ProcessMemory.h"
 #include "motion/Batch.h"
 #include "motion/FloatEnvironment.h"
@@ -76,59 +78,6 @@ void WriteBatchFile(const QString& path, std::int32_t rows) {
     }
 }
 
-/// Watches the area while it lives: the longest gap between its paints, when the first paint
-/// after lines came, and the longest wait of an event posted every 50 ms (as input comes).
-class Watch : public QObject {
-public:
-    explicit Watch(QPlainTextEdit* memo) : memo_(memo), blocks_(memo->document()->blockCount()) {
-        memo_->viewport()->installEventFilter(this);
-        clock_.start();
-        probe_.setInterval(50);
-        connect(&probe_, &QTimer::timeout, this, [this] {
-            postedAt_ = clock_.nsecsElapsed();
-            QCoreApplication::postEvent(this, new QEvent(kProbe));
-        });
-        probe_.start();
-    }
-    ~Watch() override { memo_->viewport()->removeEventFilter(this); }
-
-    double MaxPaintGapMs() const {
-        return std::max(maxPaintGap_, clock_.nsecsElapsed() - lastPaint_) / 1e6;
-    }
-    double FirstLineMs() const { return firstLine_ / 1e6; }
-    double MaxEventWaitMs() const { return maxWait_ / 1e6; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const qint64 now = clock_.nsecsElapsed();
-            maxPaintGap_ = std::max(maxPaintGap_, now - lastPaint_);
-            lastPaint_ = now;
-            if (firstLine_ < 0 && memo_->document()->blockCount() > blocks_)
-                firstLine_ = now;
-        }
-        return false;
-    }
-    bool event(QEvent* event) override {
-        if (event->type() != kProbe)
-            return QObject::event(event);
-        maxWait_ = std::max(maxWait_, clock_.nsecsElapsed() - postedAt_);
-        return true;
-    }
-
-private:
-    static constexpr auto kProbe = static_cast<QEvent::Type>(QEvent::User + 8);
-    QPlainTextEdit* memo_;
-    int blocks_;
-    QElapsedTimer clock_;
-    QTimer probe_;
-    qint64 lastPaint_ = 0;
-    qint64 maxPaintGap_ = 0;
-    qint64 firstLine_ = -1;
-    qint64 postedAt_ = 0;
-    qint64 maxWait_ = 0;
-};
-
 struct Setup {
     QTemporaryDir home;
     std::unique_ptr<TFrmMain> window;
@@ -158,17 +107,6 @@ QString BatchFile(std::int32_t rows) {
 void EmptyArea() {
     Window().Results().ClearArea();
     Settle();
-}
-
-/// The sample motion from T1 0 in steps of 0.01 for `rows` rows.
-void SetRun(std::int32_t rows) {
-    TFrmMain& w = Window();
-    w.EditS0->setText(QStringLiteral("1"));
-    w.EditV0->setText(QStringLiteral("1"));
-    w.EditA->setText(QStringLiteral("1"));
-    w.EditT1->setText(QStringLiteral("0"));
-    w.EditT2->setText(QString::number((rows + 0.5) * 0.01, 'g', 17));
-    w.EditDeltaT->setText(QStringLiteral("0.01"));
 }
 
 /// The block of the area's first line on screen.
@@ -281,21 +219,22 @@ void SaveRtf(benchmark::State& state) {
 
 /// A run of `rows` rows after the area was loaded with `loaded` lines (0: an empty file).
 void Run(benchmark::State& state, std::int32_t loaded, std::int32_t rows, const std::string& name) {
+    double total = 0;
     for (auto _ : state) {
         EmptyArea();
         const QString empty = gSetup->Path("empty.txt");
         QFile(empty).open(QIODevice::WriteOnly);
         Window().LoadResults(loaded > 0 ? BatchFile(loaded) : empty);
         Settle();
-        SetRun(rows);
+        velomat::bench::SetSampleRun(Window(), rows);
         Window().ChkAutoClear->setChecked(false); // the run goes below the loaded lines
-        Watch watch(Window().Memo);
+        velomat::bench::AreaWatch watch(Window().Memo);
         QElapsedTimer clock;
         clock.start();
         Window().BtnComputeResult->click();
         const double seconds = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
-        gSeconds[name] = seconds;
+        total += seconds;
         state.counters["rows_per_s"] = rows / seconds;
         state.counters["first_line_ms"] = watch.FirstLineMs();
         state.counters["max_paint_gap_ms"] = watch.MaxPaintGapMs();
@@ -303,6 +242,7 @@ void Run(benchmark::State& state, std::int32_t loaded, std::int32_t rows, const 
         state.counters["lines"] = Window().Memo->document()->blockCount() - 1;
         state.counters["rss_MB"] = StatusMb("VmRSS:");
     }
+    gSeconds[name] = total / static_cast<double>(state.iterations());
     EmptyArea();
 }
 
@@ -354,7 +294,13 @@ int main(int argc, char** argv) {
     configure(benchmark::RegisterBenchmark("LoadPlain", LoadPlain)->Arg(kPlainLines));
     configure(benchmark::RegisterBenchmark("LoadRtf", LoadRtf)->Arg(kRtfLines));
     configure(benchmark::RegisterBenchmark("SaveRtf", SaveRtf)->Arg(kRtfLines));
-    configure(benchmark::RegisterBenchmark("RunInto", RunInto)->Arg(0)->Arg(1000000));
+    // Runs into a fresh area vary by a third from one to the next: three of each, averaged.
+    for (const int loaded : {0, 1000000})
+        benchmark::RegisterBenchmark("RunInto", RunInto)
+            ->Arg(loaded)
+            ->Iterations(3)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     configure(benchmark::RegisterBenchmark("LongRun", LongRun)
                   ->Arg(1000000)
                   ->Arg(3000000)
