@@ -4,7 +4,8 @@
 //                         the progress window); then Ctrl+End in the area. Counters: the
 //                         last line shown after Ctrl+End (1 = yes), the memory kept above the
 //                         file's own size per line, the time of the first append after it
-//                         and the load against reading the file alone (the peer)
+//                         and of clearing the area, and the load against reading the file
+//                         alone (the peer)
 //   LoadRtf/<lines>       the same lines saved as an RTF document (about 50 MB) and loaded
 //   SaveRtf/<lines>       that area saved as an RTF document
 //   RunInto/<lines>       a 100,000-row batch run into an area that holds <lines> loaded
@@ -166,6 +167,11 @@ void LoadPlain(benchmark::State& state) {
         Window().Results().AppendLine("ID:0,T=0,Vt=1,St=1");
         Settle();
         state.counters["first_append_ms"] = append.nsecsElapsed() / 1e6;
+        QElapsedTimer clear;
+        clear.start();
+        Window().Results().ClearArea();
+        Settle();
+        state.counters["clear_ms"] = clear.nsecsElapsed() / 1e6;
     }
     EmptyArea();
 }
