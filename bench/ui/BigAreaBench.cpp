@@ -4,8 +4,8 @@
 //                         the progress window); then Ctrl+End in the area. Counters: the
 //                         last line shown after Ctrl+End (1 = yes), the memory kept above the
 //                         file's own size per line, the time of the first append after it
-//                         and of clearing the area, and the load against reading the file
-//                         alone (the peer)
+//                         and of clearing the area; and the load against two peers: reading
+//                         the file alone, and the same text inserted into a bare document
 //   LoadRtf/<lines>       the same lines saved as an RTF document (about 50 MB) and loaded
 //   SaveRtf/<lines>       that area saved as an RTF document
 //   RunInto/<lines>       a 100,000-row batch run into an area that holds <lines> loaded
@@ -24,6 +24,7 @@
 #include "bench/support/ProcessMemory.h"
 #include "motion/Batch.h"
 #include "motion/FloatEnvironment.h"
+#include "results/PlainTextReader.h"
 #include "results/ResultArea.h"
 #include "settings/ExecutablePath.h"
 #include "ui/UMain.h"
@@ -42,6 +43,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -115,6 +118,20 @@ int FirstVisibleLine() {
     return Window().Memo->cursorForPosition(QPoint(0, 0)).blockNumber();
 }
 
+/// The second peer: the time the text toolkit's document alone takes to take in the file's
+/// text (decoded beforehand, not timed): no box, no layout, no progress; the floor of a load.
+double DocumentInsertion(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QString text = velomat::ReadPlainText(file.readAll());
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    QElapsedTimer clock;
+    clock.start();
+    QTextCursor(&document).insertText(text);
+    return clock.nsecsElapsed() / 1e9;
+}
+
 void LoadPlain(benchmark::State& state) {
     const auto lines = static_cast<std::int32_t>(state.range(0));
     const QString path = BatchFile(lines);
@@ -130,6 +147,7 @@ void LoadPlain(benchmark::State& state) {
             benchmark::DoNotOptimize(file.readAll().size());
         }
         const double peerSeconds = peer.nsecsElapsed() / 1e9;
+        const double insertSeconds = DocumentInsertion(path);
         const double before = StatusMb("VmRSS:");
         QElapsedTimer clock;
         clock.start();
@@ -154,6 +172,8 @@ void LoadPlain(benchmark::State& state) {
         state.counters["file_MB"] = fileMb;
         state.counters["read_file_peer_s"] = peerSeconds;
         state.counters["load_per_read"] = seconds / peerSeconds;
+        state.counters["insert_peer_s"] = insertSeconds;
+        state.counters["load_per_insert"] = seconds / insertSeconds;
         state.counters["kept_above_file_KB_per_line"] = (kept - fileMb) * 1024.0 / lines;
         state.counters["ctrl_end_ms"] = endMs;
         state.counters["first_visible_line"] = FirstVisibleLine();
