@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -153,14 +154,21 @@ bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
     document->setDefaultTextOption(previous->defaultTextOption());
     document->setDocumentMargin(previous->documentMargin());
     document->setUseDesignMetrics(previous->useDesignMetrics());
-    ResultMemo::SwapDocument(memo, document);
-    if (auto* box = qobject_cast<ResultMemo*>(&memo))
-        box->ChooseWrapFor(content.text);
+    // Called off, the box gets back its document as it showed it: caret, scrolling, wrapping.
+    const QTextCursor caret = memo.textCursor();
+    const int scrolled = memo.verticalScrollBar()->value();
+    const QTextOption::WrapMode wrap = memo.wordWrapMode();
     const auto callOff = [&] {
         ResultMemo::SwapDocument(memo, previous);
         delete document;
+        memo.setWordWrapMode(wrap);
+        memo.setTextCursor(caret);
+        memo.verticalScrollBar()->setValue(scrolled);
         return false;
     };
+    ResultMemo::SwapDocument(memo, document);
+    if (auto* box = qobject_cast<ResultMemo*>(&memo))
+        box->ChooseWrapFor(content.text);
 
     const bool formats = HasFormats(content, DefaultRtfFormat(previous->defaultFont()));
     const double textShare = formats ? kTextShare : 1.0;

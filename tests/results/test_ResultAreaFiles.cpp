@@ -207,10 +207,14 @@ TEST_F(FilesTest, ALoadCalledOffAtAnyPointLeavesTheAreaAsItWas) {
         area_.ClearArea();
         area_.AppendLine("kept");
         memo_.textCursor().insertText(QStringLiteral("typed"));
+        QTextCursor caret = memo_.textCursor();
+        caret.setPosition(2);
+        memo_.setTextCursor(caret);
         const QStringList before = Lines();
         int heard = 0;
         EXPECT_FALSE(area_.LoadArea(path, [&](double) { return heard++ < answers; })) << answers;
         EXPECT_EQ(Lines(), before) << answers;
+        EXPECT_EQ(memo_.textCursor().position(), 2) << answers;
         EXPECT_EQ(area_.Capacity(), ResultArea::DefaultCapacity);
         memo_.undo(); // the user's typing is still there to undo
         EXPECT_EQ(Lines(), (QStringList{QStringLiteral("kept"), QString()})) << answers;
