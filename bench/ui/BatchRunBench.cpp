@@ -18,11 +18,10 @@
 // At the end the ratio peer time / run time is printed for both sizes. The 100,000-row peer
 // takes a few minutes; --benchmark_filter=BatchRun runs the batch runs alone.
 
-#include "app/VelomatApplication.h"
 #include "bench/support/AreaWatch.h"
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/WindowBenchApplication.h"
 #include "motion/Batch.h"
-#include "motion/FloatEnvironment.h"
 #include "results/ResultArea.h"
 #include "settings/ExecutablePath.h"
 #include "ui/UMain.h"
@@ -160,11 +159,7 @@ void RowByRowPeer(benchmark::State& state, bool big) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velomat::SetFloatEnvironment();
-    int appArgc = 1;
-    velomat::VelomatApplication app(appArgc, argv);
+    const velomat::bench::WindowBenchApplication application(argv);
     Windows windows;
     gWindows = &windows;
     velomat::OverrideExecutablePath(windows.home.filePath(QStringLiteral("velomat")));

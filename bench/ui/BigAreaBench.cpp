@@ -19,11 +19,10 @@
 // per row at each size against the first. The whole program takes several minutes and about
 // 6 GB of memory; --benchmark_filter picks parts, e.g. --benchmark_filter='Load|Save'.
 
-#include "app/VelomatApplication.h"
 #include "bench/support/AreaWatch.h"
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/WindowBenchApplication.h"
 #include "motion/Batch.h"
-#include "motion/FloatEnvironment.h"
 #include "results/PlainTextReader.h"
 #include "results/ResultArea.h"
 #include "settings/ExecutablePath.h"
@@ -302,11 +301,7 @@ void Report() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velomat::SetFloatEnvironment();
-    int appArgc = 1;
-    velomat::VelomatApplication app(appArgc, argv);
+    const velomat::bench::WindowBenchApplication application(argv);
     Setup setup;
     gSetup = &setup;
     velomat::OverrideExecutablePath(setup.home.filePath(QStringLiteral("velomat")));

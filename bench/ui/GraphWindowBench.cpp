@@ -13,11 +13,10 @@
 // and 2 times the peer, a repaint after a resize at most 50 ms, the 1,000,000-row file opened
 // in at most 1.5 s with memory growing by at most 100 MB.
 
-#include "app/VelomatApplication.h"
 #include "bench/support/ProcessMemory.h"
+#include "bench/support/WindowBenchApplication.h"
 #include "motion/Batch.h"
 #include "motion/BatchTable.h"
-#include "motion/FloatEnvironment.h"
 #include "results/ResultArea.h"
 #include "settings/ExecutablePath.h"
 #include "ui/RememberingFileDialog.h"
@@ -209,11 +208,7 @@ void OpenFromArea(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    velomat::SetFloatEnvironment();
-    int appArgc = 1;
-    velomat::VelomatApplication app(appArgc, argv);
+    const velomat::bench::WindowBenchApplication application(argv);
     Fixture fixture;
     gFixture = &fixture;
     velomat::OverrideExecutablePath(fixture.home.filePath(QStringLiteral("velomat")));
