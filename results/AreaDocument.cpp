@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace velomat {
 namespace {
@@ -108,10 +109,28 @@ qsizetype PieceEnd(const QString& text, qsizetype start) {
     return lineEnd < 0 ? text.size() : lineEnd + 1;
 }
 
+/// The character format of each of the content's formats over the box's font `areaDefault`:
+/// computed once per format, however many runs share it.
+std::vector<QTextCharFormat> CharFormatsOf(const RtfContent& content,
+                                           const RtfFormat& areaDefault) {
+    std::vector<QTextCharFormat> formats;
+    formats.reserve(content.formats.size());
+    for (const RtfFormat& format : content.formats)
+        formats.push_back(CharFormatFor(format, areaDefault));
+    return formats;
+}
+
+/// True when a run's format differs from the box's font.
+bool HasFormats(const RtfContent& content, const std::vector<QTextCharFormat>& formats) {
+    return std::any_of(content.runs.begin(), content.runs.end(), [&](const RtfContent::Run& run) {
+        return !formats[static_cast<std::size_t>(run.format)].properties().isEmpty();
+    });
+}
+
 /// Applies the runs' formats that differ from the box's font; false when told to stop.
-bool ApplyFormats(QTextDocument& document, const RtfContent& content, const WorkProgress& progress,
+bool ApplyFormats(QTextDocument& document, const RtfContent& content,
+                  const std::vector<QTextCharFormat>& formats, const WorkProgress& progress,
                   double from) {
-    const RtfFormat areaDefault = DefaultRtfFormat(document.defaultFont());
     QTextCursor cursor(&document);
     cursor.beginEditBlock(); // one change for all runs, and no layout of each
     for (std::size_t i = 0; i < content.runs.size(); ++i) {
@@ -120,8 +139,7 @@ bool ApplyFormats(QTextDocument& document, const RtfContent& content, const Work
             cursor.endEditBlock();
             return false;
         }
-        const QTextCharFormat format = CharFormatFor(
-            content.formats[static_cast<std::size_t>(content.runs[i].format)], areaDefault);
+        const QTextCharFormat& format = formats[static_cast<std::size_t>(content.runs[i].format)];
         if (format.properties().isEmpty())
             continue; // in the box's font already
         const qsizetype end =
@@ -133,13 +151,6 @@ bool ApplyFormats(QTextDocument& document, const RtfContent& content, const Work
     }
     cursor.endEditBlock();
     return true;
-}
-
-bool HasFormats(const RtfContent& content, const RtfFormat& areaDefault) {
-    return std::any_of(content.runs.begin(), content.runs.end(), [&](const RtfContent::Run& run) {
-        const auto& format = content.formats[static_cast<std::size_t>(run.format)];
-        return !CharFormatFor(format, areaDefault).properties().isEmpty();
-    });
 }
 
 } // namespace
@@ -170,7 +181,9 @@ bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
     if (auto* box = qobject_cast<ResultMemo*>(&memo))
         box->ChooseWrapFor(content.text);
 
-    const bool formats = HasFormats(content, DefaultRtfFormat(previous->defaultFont()));
+    const std::vector<QTextCharFormat> charFormats =
+        CharFormatsOf(content, DefaultRtfFormat(previous->defaultFont()));
+    const bool formats = HasFormats(content, charFormats);
     const double textShare = formats ? kTextShare : 1.0;
     const QString& text = content.text;
     QTextCursor cursor(document); // the box's own caret stays at the start
@@ -188,7 +201,7 @@ bool ShowAreaContent(QPlainTextEdit& memo, const RtfContent& content,
             !progress(textShare * double(start) / double(text.size())))
             return callOff();
     }
-    if (formats && !ApplyFormats(*document, content, progress, textShare))
+    if (formats && !ApplyFormats(*document, content, charFormats, progress, textShare))
         return callOff();
     document->setUndoRedoEnabled(previous->isUndoRedoEnabled());
     delete previous;

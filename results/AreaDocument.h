@@ -5,7 +5,6 @@
 #include "results/WorkProgress.h"
 
 #include <QString>
-#include <memory>
 
 class QIODevice;
 class QTextDocument;
