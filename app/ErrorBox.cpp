@@ -1,6 +1,7 @@
 #include "app/ErrorBox.h"
 
 #include "motion/Errors.h"
+#include "motion/ReportedMessage.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -31,11 +32,8 @@ void LetGoOfInput() {
 } // namespace
 
 QString ErrorBoxText(const QString& message) {
-    if (message.isEmpty())
-        return message;
-    // The last character is taken whole. Any code unit outside ASCII, including either half of
-    // a surrogate pair, is above 0x2E, just as the lead byte of a double-byte character was.
-    return message.back().unicode() > 0x2E ? message + QLatin1Char('.') : message;
+    // A lone half of a surrogate pair becomes U+FFFD in UTF-8, above 0x2E like the half itself.
+    return QString::fromStdString(ReportedMessage(message.toStdString()));
 }
 
 void ErrorBox(const QString& message) {

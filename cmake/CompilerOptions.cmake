@@ -5,6 +5,12 @@
 
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+if(EMSCRIPTEN)
+  # Emscripten ignores C++ exceptions unless asked: the core's errors must be caught.
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
+
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_compile_options(-Wall -Wextra -Wpedantic)
   if(VELOMAT_WERROR)

@@ -15,8 +15,9 @@ Series Series::Create(std::size_t n) {
     }
     Series series;
     try {
-        // for_overwrite: no value-initialisation, so no page of a huge series is touched here.
-        series.data_ = std::make_unique_for_overwrite<double[]>(n);
+        // Default-initialised (new double[n], no "()"): no page of a huge series is touched
+        // here. Not make_unique_for_overwrite, which some standard libraries still lack.
+        series.data_.reset(new double[n]);
     } catch (const std::bad_alloc&) {
         throw OutOfMemoryError();
     }

@@ -129,4 +129,32 @@ std::string_view BeforeStartText(TextLanguage language) {
     return language == TextLanguage::Chinese ? "在开始之前" : "before the start";
 }
 
+std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language) {
+    const bool chinese = language == TextLanguage::Chinese;
+    std::vector<std::string> lines;
+    for (const Quantity q : s.unknowns) {
+        std::string line(QuantityName(q));
+        line += " = ";
+        AppendNumber(line, ValueOf(s, q));
+        if (q == Quantity::T && s.BeforeStart()) {
+            line += chinese ? "（" : " (";
+            line += BeforeStartText(language);
+            line += chinese ? "）" : ")";
+        }
+        lines.push_back(std::move(line));
+        if (q == Quantity::S && s.St) {
+            std::string st = "St = ";
+            AppendNumber(st, *s.St);
+            lines.push_back(std::move(st));
+        }
+    }
+    return lines;
+}
+
+std::string NoSolutionLine(NoSolution reason, TextLanguage language) {
+    std::string line = language == TextLanguage::Chinese ? "无解：" : "No solution: ";
+    line += ReasonText(reason, language);
+    return line;
+}
+
 } // namespace velomat

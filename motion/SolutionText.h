@@ -40,4 +40,13 @@ std::string SolutionHeading(std::size_t number, TextLanguage language);
 /// "before the start" / "在开始之前": the mark of a solution with T < 0.
 std::string_view BeforeStartText(TextLanguage language);
 
+/// The values a solution found, one "NAME = TEXT" line per unknown in the order solved, as
+/// the Solve All window shows them: T < 0 is marked "T = -0.36 (before the start)" in English
+/// and "T = -0.36（在开始之前）" in Chinese, and S is followed by "St = TEXT" when the solution
+/// carries St.
+std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language);
+
+/// "No solution: no real solution" / "无解：无实数解": the line of an answer without one.
+std::string NoSolutionLine(NoSolution reason, TextLanguage language);
+
 } // namespace velomat

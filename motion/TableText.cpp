@@ -54,7 +54,9 @@ void AppendQuotedRow(std::string& out, TableStyle style, bool withRun, std::int6
     out.append(text, FormatWholeTo(text, id));
     for (const double number : numbers) {
         out += separator;
-        AppendCsvField(out, std::string_view(text, FormatNumberTo(text, number)), separator);
+        const char* end = FormatNumberTo(text, number);
+        AppendCsvField(out, std::string_view(text, static_cast<std::size_t>(end - text)),
+                       separator);
     }
     out += TableLineEnd(style);
 }

@@ -61,13 +61,13 @@ qint64 ResultArea::LineCost(QStringView line) {
         else if (IsBreak(line[i]))
             ++breaks;
     }
-    return line.size() + 2 + breaks;
+    return AreaLineCost(line.size()) + breaks;
 }
 
 void ResultArea::AppendLine(std::string_view line) {
     Flush();
     const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    if (LineCost(text) > Room())
+    if (!AreaLineFits(LineCost(text), Room()))
         throw LineInsertionError();
     InsertLine(text);
 }

@@ -12,6 +12,7 @@
 // every line): each starts the history afresh. A box that is a ResultMemo also stops the
 // user's typing and pasting at the capacity.
 
+#include "motion/AreaCapacity.h"
 #include "results/WorkProgress.h"
 
 #include <QString>
@@ -27,8 +28,8 @@ class ResultArea {
 public:
     /// Capacity until the first successful load, and after it (characters; a line break
     /// counts as two, CR LF).
-    static constexpr qint64 DefaultCapacity = 65536;
-    static constexpr qint64 LoadedCapacity = 2147483632;
+    static constexpr qint64 DefaultCapacity = DefaultAreaCapacity;
+    static constexpr qint64 LoadedCapacity = LoadedAreaCapacity;
 
     explicit ResultArea(QPlainTextEdit* memo);
 

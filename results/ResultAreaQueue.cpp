@@ -44,7 +44,7 @@ QString InsertionText(const QStringList& lines, bool endsWithBreak, qint64 cost)
 void ResultArea::QueueLine(std::string_view line) {
     QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
     const qint64 cost = LineCost(text);
-    if (cost > Room())
+    if (!AreaLineFits(cost, Room()))
         throw LineInsertionError();
     queued_.append(std::move(text));
     queuedCost_ += cost;

@@ -2,17 +2,12 @@
 // The errors of the result area and its files, each carrying the text the user sees. A path in
 // a message is the full path exactly as the file dialog returned it.
 
+#include "motion/AreaCapacity.h" // LineInsertionError
 #include "motion/Errors.h"
 
 #include <QString>
 
 namespace velomat {
-
-/// "RichEdit line insertion error": the area's capacity does not allow another line.
-class LineInsertionError : public Exception {
-public:
-    LineInsertionError() : Exception("RichEdit line insertion error") {}
-};
 
 /// "Cannot create file <path>": the result file cannot be written at all; nothing changed.
 class CannotCreateFileError : public Exception {

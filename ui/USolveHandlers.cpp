@@ -125,10 +125,8 @@ void TFrmSolve::ClearAnswer() {
 }
 
 void TFrmSolve::ShowAnswer() {
-    const bool chinese = language_ == TextLanguage::Chinese;
     if (answer_->reason) {
-        LblReason->setText((chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
-                           FromUtf8(ReasonText(*answer_->reason, language_)));
+        LblReason->setText(FromUtf8(NoSolutionLine(*answer_->reason, language_)));
         return;
     }
     const auto columns = Columns();
@@ -138,18 +136,8 @@ void TFrmSolve::ShowAnswer() {
 
 void TFrmSolve::ShowSolution(const Column& column, const MotionSolution& solution) {
     QStringList lines;
-    for (const Quantity q : solution.unknowns) {
-        QString line =
-            FromUtf8(QuantityName(q)) + QStringLiteral(" = ") + NumberText(ValueOf(solution, q));
-        if (q == Quantity::T && solution.BeforeStart()) {
-            const QString mark = FromUtf8(BeforeStartText(language_));
-            line += language_ == TextLanguage::Chinese ? QStringLiteral("（") + mark + u'）'
-                                                       : QStringLiteral(" (") + mark + u')';
-        }
-        lines << line;
-        if (q == Quantity::S && solution.St)
-            lines << QStringLiteral("St = ") + NumberText(*solution.St);
-    }
+    for (const std::string& line : SolvedLines(solution, language_))
+        lines << FromUtf8(line);
     column.result->setText(lines.join(u'\n'));
     QStringList working;
     for (const std::string& line : WorkingLines(solution, language_))

@@ -1,0 +1,110 @@
+// The web page's view of the core, natively, on the case files its tests under node read too.
+
+#include "CaseFile.h"
+#include "motion/NumberText.h"
+#include "web/core/PageCore.h"
+
+#include <gtest/gtest.h>
+
+namespace velomat::web {
+namespace {
+
+using test::ReadCases;
+using test::Split;
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i > 0 ? separator : "") + parts[i];
+    return text;
+}
+
+/// Restores the decimal separator "." after a case that set another.
+struct SeparatorGuard {
+    ~SeparatorGuard() { UseDecimalSeparator('.'); }
+};
+
+TEST(PageCore, SinglePageCases) {
+    const auto cases = ReadCases("single-page.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 4u);
+        SCOPED_TRACE(c[1] + " " + c[2]);
+        const SeparatorGuard guard;
+        UseDecimalSeparator(c[0][0]);
+        const BoxesOutcome outcome =
+            c[1] == "Sample" ? SampleBoxes() : SolveBoxes(c[1], Split(c[2], "|"));
+        const std::string got =
+            outcome.error.empty() ? Joined(outcome.boxes, "|") : "!" + outcome.error;
+        EXPECT_EQ(got, c[3]);
+    }
+}
+
+TEST(PageCore, BatchCases) {
+    const auto cases = ReadCases("batch-lines.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 6u);
+        SCOPED_TRACE(c[0] + " rows " + c[2] + " to " + c[3]);
+        const RunPlan plan = PlanRun(Split(c[0], "|"));
+        EXPECT_EQ(plan.error.empty() ? std::to_string(plan.steps) : "!" + plan.error, c[1]);
+        if (c[2].empty())
+            continue;
+        const RunPiece piece =
+            RunLines(plan.record, std::stoi(c[2]), std::stoi(c[3]), std::stoll(c[4]));
+        std::string lines = piece.text;
+        if (!lines.empty())
+            lines.pop_back(); // the last line's break
+        std::replace(lines.begin(), lines.end(), '\n', '|');
+        EXPECT_EQ(lines + (piece.error.empty() ? "" : "!" + piece.error), c[5]);
+        std::int64_t cost = 0;
+        for (const auto& line : Split(piece.text.empty() ? "" : lines, "|"))
+            cost += line.empty() ? 0 : static_cast<std::int64_t>(line.size()) + 2;
+        EXPECT_EQ(piece.cost, cost);
+    }
+}
+
+TEST(PageCore, SolveAllCases) {
+    const auto cases = ReadCases("solve-all.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 6u);
+        SCOPED_TRACE(c[0] + " " + c[1] + " " + c[2]);
+        std::vector<bool> known;
+        for (const char tick : c[1])
+            known.push_back(tick == '1');
+        const SolveAllOutcome outcome = SolveAll(
+            Split(c[2], "|"), known, c[0] == "zh" ? TextLanguage::Chinese : TextLanguage::English);
+        std::string solved;
+        if (!outcome.error.empty())
+            solved = "!" + outcome.error;
+        else if (!outcome.reason.empty())
+            solved = "?" + outcome.reason;
+        else
+            solved = Joined(outcome.solved, "||");
+        std::replace(solved.begin(), solved.end(), '\n', '|');
+        // "||" between solutions: single line breaks within one became "|".
+        EXPECT_EQ(solved, c[3]);
+        if (!c[4].empty()) {
+            ASSERT_FALSE(outcome.working.empty());
+            std::string working = outcome.working[0];
+            std::replace(working.begin(), working.end(), '\n', '|');
+            EXPECT_EQ(working, c[4]);
+        }
+        if (!c[5].empty()) {
+            ASSERT_FALSE(outcome.applied.empty());
+            std::string applied = outcome.applied[0];
+            std::replace(applied.begin(), applied.end(), '\n', '|');
+            EXPECT_EQ(applied, c[5]);
+        }
+    }
+}
+
+TEST(PageCore, PageFaultsAreMessagesNotCrashes) {
+    EXPECT_EQ(SolveBoxes("X", Split("0|0|0|0|0|0|0|0|0", "|")).error, "no solver X.");
+    EXPECT_EQ(SolveBoxes("VtSt", {"1"}).error, "the page sent 1 boxes instead of 9.");
+    EXPECT_FALSE(SolveAll({"1"}, {true}, TextLanguage::English).error.empty());
+}
+
+} // namespace
+} // namespace velomat::web

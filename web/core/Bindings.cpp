@@ -1,0 +1,102 @@
+// The motion core for JavaScript: PageCore's operations as plain objects of strings and
+// numbers. Nothing here computes; errors arrive as their messages in an `error` field,
+// because a C++ exception reaches JavaScript only as a bare number.
+
+#include "motion/AreaCapacity.h"
+#include "web/core/PageCore.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace velomat::web {
+namespace {
+
+using emscripten::val;
+
+std::vector<std::string> Strings(const val& array) {
+    return emscripten::vecFromJSArray<std::string>(array);
+}
+
+val Array(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        array.set(i, texts[i]);
+    return array;
+}
+
+val Boxes(const BoxesOutcome& outcome) {
+    val result = val::object();
+    result.set("boxes", Array(outcome.boxes));
+    result.set("error", outcome.error);
+    return result;
+}
+
+val Solve(const std::string& solver, const val& boxes) {
+    return Boxes(SolveBoxes(solver, Strings(boxes)));
+}
+
+val Sample() {
+    return Boxes(SampleBoxes());
+}
+
+/// The run's record travels as its nine box texts; the worker plans the run again itself.
+val Plan(const val& boxes) {
+    const RunPlan plan = PlanRun(Strings(boxes));
+    val result = val::object();
+    result.set("error", plan.error);
+    result.set("steps", plan.steps);
+    result.set("boxes", Array(plan.boxes));
+    return result;
+}
+
+val Lines(const val& boxes, std::int32_t from, std::int32_t to, double room) {
+    const RunPlan plan = PlanRun(Strings(boxes));
+    val result = val::object();
+    if (!plan.error.empty()) {
+        result.set("error", plan.error);
+        return result;
+    }
+    const RunPiece piece = RunLines(plan.record, from, to, static_cast<std::int64_t>(room));
+    result.set("text", piece.text);
+    result.set("next", piece.next);
+    result.set("cost", static_cast<double>(piece.cost));
+    result.set("error", piece.error);
+    return result;
+}
+
+val SolveAllBoxes(const val& boxes, const val& known, const std::string& language) {
+    std::vector<bool> ticks;
+    for (const bool tick : emscripten::vecFromJSArray<bool>(known))
+        ticks.push_back(tick);
+    const SolveAllOutcome outcome = SolveAll(
+        Strings(boxes), ticks, language == "zh" ? TextLanguage::Chinese : TextLanguage::English);
+    val result = val::object();
+    result.set("error", outcome.error);
+    result.set("reason", outcome.reason);
+    result.set("solved", Array(outcome.solved));
+    result.set("working", Array(outcome.working));
+    result.set("applied", Array(outcome.applied));
+    return result;
+}
+
+void Separator(const std::string& separator) {
+    UseDecimalSeparator(separator == "," ? ',' : '.');
+}
+
+double Capacity(bool loaded) {
+    return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(velomat) {
+    emscripten::function("solve", &Solve);
+    emscripten::function("sample", &Sample);
+    emscripten::function("planRun", &Plan);
+    emscripten::function("runLines", &Lines);
+    emscripten::function("solveAll", &SolveAllBoxes);
+    emscripten::function("setDecimalSeparator", &Separator);
+    emscripten::function("areaCapacity", &Capacity);
+}
+
+} // namespace velomat::web
