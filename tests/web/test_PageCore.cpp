@@ -100,6 +100,17 @@ TEST(PageCore, SolveAllCases) {
     }
 }
 
+TEST(PageCore, LocaleDecimalPoints) {
+    const auto cases = ReadCases("decimal-points.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 2u);
+        const SeparatorGuard guard;
+        EXPECT_EQ(std::string(1, UseLocaleDecimalPoint(c[0])), c[1]) << "point " << c[0];
+        EXPECT_EQ(DecimalSeparator(), c[1][0]);
+    }
+}
+
 TEST(PageCore, PageFaultsAreMessagesNotCrashes) {
     EXPECT_EQ(SolveBoxes("X", Split("0|0|0|0|0|0|0|0|0", "|")).error, "no solver X.");
     EXPECT_EQ(SolveBoxes("VtSt", {"1"}).error, "the page sent 1 boxes instead of 9.");

@@ -83,6 +83,10 @@ void Separator(const std::string& separator) {
     UseDecimalSeparator(separator == "," ? ',' : '.');
 }
 
+std::string LocaleSeparator(const std::string& point) {
+    return std::string(1, UseLocaleDecimalPoint(point));
+}
+
 double Capacity(bool loaded) {
     return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
 }
@@ -96,6 +100,7 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("runLines", &Lines);
     emscripten::function("solveAll", &SolveAllBoxes);
     emscripten::function("setDecimalSeparator", &Separator);
+    emscripten::function("useLocaleDecimalPoint", &LocaleSeparator);
     emscripten::function("areaCapacity", &Capacity);
 }
 

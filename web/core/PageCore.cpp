@@ -2,6 +2,7 @@
 
 #include "motion/AreaCapacity.h"
 #include "motion/Batch.h"
+#include "motion/DecimalPoint.h"
 #include "motion/NumberText.h"
 #include "motion/ReportedMessage.h"
 #include "motion/SolutionText.h"
@@ -178,6 +179,12 @@ SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vecto
 
 void UseDecimalSeparator(char separator) {
     SetDecimalSeparator(separator);
+}
+
+char UseLocaleDecimalPoint(std::string_view point) {
+    const char separator = SeparatorForDecimalPoint(point);
+    SetDecimalSeparator(separator);
+    return separator;
 }
 
 } // namespace velomat::web

@@ -75,4 +75,8 @@ SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vecto
 /// The decimal separator of both number conversions ('.' or ',').
 void UseDecimalSeparator(char separator);
 
+/// The separator the number texts take from a locale's decimal point (UTF-8), as the window
+/// takes it from the desktop's (motion/DecimalPoint.h); returns it.
+char UseLocaleDecimalPoint(std::string_view point);
+
 } // namespace velomat::web
