@@ -35,6 +35,10 @@ val Solve(const std::string& solver, const val& boxes) {
     return Boxes(SolveBoxes(solver, Strings(boxes)));
 }
 
+val Initial() {
+    return Boxes(InitialBoxes());
+}
+
 val Sample() {
     return Boxes(SampleBoxes());
 }
@@ -95,6 +99,7 @@ double Capacity(bool loaded) {
 
 EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("solve", &Solve);
+    emscripten::function("initialBoxes", &Initial);
     emscripten::function("sample", &Sample);
     emscripten::function("planRun", &Plan);
     emscripten::function("runLines", &Lines);

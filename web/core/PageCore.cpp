@@ -81,6 +81,10 @@ BoxesOutcome SolveBoxes(std::string_view solver, const std::vector<std::string>&
     return outcome;
 }
 
+BoxesOutcome InitialBoxes() {
+    return {BoxTexts(MotionRecord{}), {}};
+}
+
 BoxesOutcome SampleBoxes() {
     MotionRecord record;
     BatchState batch;

@@ -31,6 +31,9 @@ struct BoxesOutcome {
 /// An unknown name is an error of the page, reported like any other.
 BoxesOutcome SolveBoxes(std::string_view solver, const std::vector<std::string>& boxes);
 
+/// The boxes as the window first shows them: the record at zero.
+BoxesOutcome InitialBoxes();
+
 /// The Sample button: the sample values, whatever the boxes hold.
 BoxesOutcome SampleBoxes();
 

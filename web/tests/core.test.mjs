@@ -17,7 +17,8 @@ test('single page clicks', () => {
   for (const [separator, button, boxes, expected] of cases) {
     core.setDecimalSeparator(separator);
     try {
-      const outcome = button === 'Sample' ? core.sample() : core.solve(button, boxes.split('|'));
+      const outcome = button === 'Sample' ? core.sample()
+        : button === 'Initial' ? core.initialBoxes() : core.solve(button, boxes.split('|'));
       const got = outcome.error === '' ? outcome.boxes.join('|') : `!${outcome.error}`;
       assert.equal(got, expected, `${button} ${boxes}`);
     } finally {

@@ -1,0 +1,55 @@
+// The motion core: the WebAssembly module built from the program's C++ (web/core/Bindings.cpp).
+// Every number text, line and message the page shows comes from here.
+
+export interface BoxesOutcome {
+  boxes: string[];
+  error: string;
+}
+
+export interface RunPlan {
+  error: string;
+  steps: number;
+  boxes: string[];
+}
+
+export interface RunPiece {
+  text: string;
+  next: number;
+  cost: number;
+  error: string;
+}
+
+export interface SolveAllOutcome {
+  error: string;
+  reason: string;
+  solved: string[];
+  working: string[];
+  applied: string[];
+}
+
+export interface VelomatCore {
+  solve(solver: string, boxes: string[]): BoxesOutcome;
+  initialBoxes(): BoxesOutcome;
+  sample(): BoxesOutcome;
+  planRun(boxes: string[]): RunPlan;
+  runLines(boxes: string[], from: number, to: number, room: number): RunPiece;
+  solveAll(boxes: string[], known: boolean[], language: string): SolveAllOutcome;
+  setDecimalSeparator(separator: string): void;
+  useLocaleDecimalPoint(point: string): string;
+  areaCapacity(loaded: boolean): number;
+}
+
+type CoreFactory = (options?: object) => Promise<VelomatCore>;
+
+/// Loads the module beside the page's scripts (a page or a worker alike).
+export async function loadCore(base: string): Promise<VelomatCore> {
+  const url = new URL('velomat-core.mjs', base).href;
+  const module = (await import(url)) as { default: CoreFactory };
+  return module.default();
+}
+
+/// The browser's decimal point for its language, the way the window takes the desktop's.
+export function browserDecimalPoint(): string {
+  const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === 'decimal');
+  return part?.value ?? '.';
+}
