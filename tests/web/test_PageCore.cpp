@@ -32,8 +32,9 @@ TEST(PageCore, SinglePageCases) {
         SCOPED_TRACE(c[1] + " " + c[2]);
         const SeparatorGuard guard;
         UseDecimalSeparator(c[0][0]);
-        const BoxesOutcome outcome =
-            c[1] == "Sample" ? SampleBoxes() : SolveBoxes(c[1], Split(c[2], "|"));
+        const BoxesOutcome outcome = c[1] == "Sample"    ? SampleBoxes()
+                                     : c[1] == "Initial" ? InitialBoxes()
+                                                         : SolveBoxes(c[1], Split(c[2], "|"));
         const std::string got =
             outcome.error.empty() ? Joined(outcome.boxes, "|") : "!" + outcome.error;
         EXPECT_EQ(got, c[3]);
