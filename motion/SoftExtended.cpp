@@ -288,7 +288,7 @@ double ToDouble(Extended x) {
     }
     const std::uint64_t sign = x.negative ? kTopBit : 0;
     if (IsZero(x) || IsInfinite(x)) {
-        return std::bit_cast<double>(sign | (IsZero(x) ? 0 : 0x7FF0000000000000));
+        return DoubleOfBits(sign | (IsZero(x) ? 0 : 0x7FF0000000000000));
     }
     const Rounded r = Round<53, kDoubleLeastStep>(Wide{x.significand} << 64, Top(x), false);
     std::uint64_t steps = r.steps;
@@ -298,14 +298,14 @@ double ToDouble(Extended x) {
         ++step;
     }
     if (steps < (std::uint64_t{1} << 52)) { // a subnormal number or zero: step is 2^-1074
-        return std::bit_cast<double>(sign | steps);
+        return DoubleOfBits(sign | steps);
     }
     const std::int64_t biased = step + 1075;
     if (biased >= 0x7FF) {
-        return std::bit_cast<double>(sign | 0x7FF0000000000000);
+        return DoubleOfBits(sign | 0x7FF0000000000000);
     }
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (steps & ((std::uint64_t{1} << 52) - 1)));
+    return DoubleOfBits(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                        (steps & ((std::uint64_t{1} << 52) - 1)));
 }
 
 } // namespace velomat::soft

@@ -37,6 +37,15 @@ inline constexpr std::int32_t kZeroExponent = std::numeric_limits<std::int32_t>:
 inline constexpr std::int32_t kSpecialExponent = std::numeric_limits<std::int32_t>::max();
 inline constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
 
+// The bits of a double and back. The builtin rather than std::bit_cast, which not every
+// standard library of the compilers in use has yet.
+constexpr std::uint64_t BitsOfDouble(double value) {
+    return __builtin_bit_cast(std::uint64_t, value);
+}
+constexpr double DoubleOfBits(std::uint64_t bits) {
+    return __builtin_bit_cast(double, bits);
+}
+
 constexpr Extended Zero(bool negative) {
     return {0, kZeroExponent, negative};
 }
@@ -72,7 +81,7 @@ constexpr Extended FromParts(bool negative, std::uint64_t significand, std::int3
 
 /// Exact: every double is an extended value.
 constexpr Extended Widen(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t bits = BitsOfDouble(value);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
