@@ -88,19 +88,19 @@ MotionAnswer SolveQuadratic(const Problem& p, const QuadraticCase& c) {
     }
     const Ext kk = Widen(k), twoAS = Mul(Mul(kTwo, Widen(p.A)), Widen(p.S));
     const Ext d = c.known == V0 ? Add(Mul(kk, kk), twoAS) : Sub(Mul(kk, kk), twoAS);
-    if (d < 0) {
+    if (d < Ext{}) {
         return Answer(NoSolution::NoRealSolution);
     }
     const Ext w = Sqrt(d);
-    if (d == 0) {
+    if (d == Ext{}) {
         // A double root: the velocity passes through 0; |K| + w = |K| keeps the second form
         // free of cancellation, and it needs no division by K (which may be 0 too).
         return Answer(RootSolution(p, c, c.root, w, false));
     }
     const bool knownNegative = k < 0;
-    const Ext sameSign = knownNegative ? -w : w;
+    const Ext sameSign = knownNegative ? Negate(w) : w;
     return Answer(RootSolution(p, c, knownNegative ? c.negRoot : c.root, sameSign, true),
-                  RootSolution(p, c, knownNegative ? c.root : c.negRoot, -sameSign, false));
+                  RootSolution(p, c, knownNegative ? c.root : c.negRoot, Negate(sameSign), false));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/UGraph.h"
 
 #include "app/EventGuard.h"
+#include "motion/Arithmetic.h"
 #include "motion/AxisTicks.h"
 #include "ui/RememberingFileDialog.h"
 #include "ui/UGraphAxisTitle.h"
@@ -25,15 +26,13 @@ constexpr int kStatusMilliseconds = 5000;
 /// Ticks wanted on the time axis when all of it is shown (the full range ends on them).
 constexpr int kFullTimeTicks = 6;
 /// The least time shown, as a share of all of it: a million rows still fill a plot one by one.
-constexpr long double kLeastShare = 1e-6L;
+constexpr Ext kLeastShare = ExtFromParts(0x8637BD05AF6C69B6, -83); // 10^-6
 /// The least time shown, as a share of the times' size: below it, ticks 15 digits long could
 /// no longer tell apart.
-constexpr long double kLeastRelative = 1e-12L;
-
-using Wide = long double;
+constexpr Ext kLeastRelative = ExtFromParts(0x8CBCCC096F5088CC, -103); // 10^-12
 
 /// `value` brought into [lo, hi]; lo when rounding has put hi below it.
-Wide Within(Wide value, Wide lo, Wide hi) {
+Ext Within(Ext value, Ext lo, Ext hi) {
     return std::max(lo, std::min(value, hi));
 }
 
@@ -143,21 +142,25 @@ void TFrmGraph::SetDetail(double detail) {
 
 void TFrmGraph::ZoomTime(double factor, double anchor) {
     // Extended precision: the span of two doubles may exceed the largest double.
-    const Wide lo = time_.lo;
-    const Wide hi = time_.hi;
-    const Wide fullSpan = Wide(full_.hi) - Wide(full_.lo);
-    const Wide size = std::max(std::fabs(Wide(full_.lo)), std::fabs(Wide(full_.hi)));
-    const Wide least = std::max(fullSpan * kLeastShare, size * kLeastRelative);
-    const Wide span = std::min(std::max((hi - lo) * Wide(factor), least), fullSpan);
-    const Wide at = Within(Wide(anchor), lo, hi);
-    const Wide from = Within(at - (at - lo) / (hi - lo) * span, Wide(full_.lo), full_.hi - span);
-    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
+    const Ext lo = Widen(time_.lo);
+    const Ext hi = Widen(time_.hi);
+    const Ext fullLo = Widen(full_.lo);
+    const Ext fullHi = Widen(full_.hi);
+    const Ext fullSpan = Sub(fullHi, fullLo);
+    const Ext size = std::max(Abs(fullLo), Abs(fullHi));
+    const Ext least = std::max(Mul(fullSpan, kLeastShare), Mul(size, kLeastRelative));
+    const Ext span = std::min(std::max(Mul(Sub(hi, lo), Widen(factor)), least), fullSpan);
+    const Ext at = Within(Widen(anchor), lo, hi);
+    const Ext from =
+        Within(Sub(at, Mul(Div(Sub(at, lo), Sub(hi, lo)), span)), fullLo, Sub(fullHi, span));
+    ShowTime({ToDouble(from), std::min(ToDouble(Add(from, span)), full_.hi)});
 }
 
 void TFrmGraph::PanTime(double delta) {
-    const Wide span = Wide(time_.hi) - Wide(time_.lo);
-    const Wide from = Within(Wide(time_.lo) + Wide(delta), Wide(full_.lo), full_.hi - span);
-    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
+    const Ext span = Sub(Widen(time_.hi), Widen(time_.lo));
+    const Ext from =
+        Within(Add(Widen(time_.lo), Widen(delta)), Widen(full_.lo), Sub(Widen(full_.hi), span));
+    ShowTime({ToDouble(from), std::min(ToDouble(Add(from, span)), full_.hi)});
 }
 
 void TFrmGraph::BtnResetClick() {
