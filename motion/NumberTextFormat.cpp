@@ -136,7 +136,7 @@ char* WriteText(char* out, const char* text, std::size_t length) {
 } // namespace
 
 char* FormatNumberTo(char* out, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
     const bool negative = (bits >> 63) != 0;
     const std::uint64_t magnitudeBits = bits & ~(std::uint64_t{1} << 63);
     if (magnitudeBits >= 0x7FF0000000000000) {
@@ -152,7 +152,7 @@ char* FormatNumberTo(char* out, double value) {
 
     int exponent = 0;
     const std::uint64_t y =
-        Intermediate(std::bit_cast<double>(magnitudeBits), BinaryExponent(bits), exponent);
+        Intermediate(__builtin_bit_cast(double, magnitudeBits), BinaryExponent(bits), exponent);
     const DecimalForm form = CutToFifteen(y, exponent);
 
     const char separator = numtext::Separator();
