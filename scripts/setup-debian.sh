@@ -12,7 +12,13 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream fp-utils libglib2.0-bin
   libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils qt6-translations-l10n
+  emscripten chromium
 )
+# The web page's tools run on node and npm. Debian's packages only where there is no node at
+# all: a node installed otherwise (with its own npm) conflicts with them.
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

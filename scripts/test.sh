@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Velomat with its tests (warnings are errors) and runs the
-# whole suite headless.
+# whole suite headless, the web page's too (scripts/web.sh --test).
 #   scripts/test.sh              Release build in build-test/
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
 set -euo pipefail
@@ -20,3 +20,9 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+
+# The web page: its core built with Emscripten, its tests under node and in headless Chromium.
+# Once, with the release build: the sanitizers have no part in it.
+if [ "${1:-}" != "--sanitize" ]; then
+  "$root/scripts/web.sh" --test
+fi
