@@ -1,6 +1,7 @@
 #include "ui/MemoTableMenu.h"
 
 #include "app/EventGuard.h"
+#include "motion/TableDocuments.h"
 #include "results/AreaTable.h"
 #include "results/ResultArea.h"
 #include "results/TableExport.h"
@@ -18,22 +19,13 @@ namespace {
 
 constexpr int kStatusMilliseconds = 5000;
 
-QString Count(qsizetype n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 } // namespace
 
 QString TableStatusText(const QString& chineseVerb, const QString& englishVerb, qsizetype rows,
                         qsizetype skipped) {
-    QString chinese = QStringLiteral("%1 %2 行").arg(chineseVerb).arg(rows);
-    QString english = englishVerb + QLatin1Char(' ') + Count(rows, "row", "rows");
-    if (skipped > 0) {
-        chinese += QStringLiteral("，跳过其他 %1 行").arg(skipped);
-        english += QStringLiteral(", ") + Count(skipped, "other line", "other lines") +
-                   QStringLiteral(" skipped");
-    }
-    return chinese + QStringLiteral(" / ") + english;
+    return QString::fromStdString(velomat::TableStatusText(
+        chineseVerb.toStdString(), englishVerb.toStdString(), static_cast<std::size_t>(rows),
+        static_cast<std::size_t>(skipped)));
 }
 
 MemoTableMenu::MemoTableMenu(ResultArea& area, QStatusBar* status, QWidget* dialogParent)
@@ -98,7 +90,7 @@ bool MemoTableMenu::TakeTable(BatchTable& table) {
     table = ReadAreaTable(area_);
     if (!table.rows.empty())
         return true;
-    Say(QStringLiteral("没有批计算结果行 / No batch lines found"));
+    Say(QString::fromUtf8(kNoBatchLinesText.data(), qsizetype(kNoBatchLinesText.size())));
     return false;
 }
 

@@ -19,6 +19,20 @@ inline std::vector<std::string> Split(const std::string& text, const std::string
     return parts;
 }
 
+/// A field with \\t, \\r and \\n standing for tab, CR and LF.
+inline std::string Unescaped(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size()) {
+            const char c = field[++i];
+            text += c == 't' ? '\t' : c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
 /// The cases of tests/web/cases/<name>, each its fields; throws when the file is missing.
 inline std::vector<std::vector<std::string>> ReadCases(const std::string& name) {
     std::ifstream file(std::string(VELOMAT_WEB_CASES) + "/" + name);

@@ -2,6 +2,7 @@
 
 #include "CaseFile.h"
 #include "motion/NumberText.h"
+#include "motion/TableDocuments.h"
 #include "web/core/PageCore.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,40 @@ TEST(PageCore, LocaleDecimalPoints) {
         EXPECT_EQ(std::string(1, UseLocaleDecimalPoint(c[0])), c[1]) << "point " << c[0];
         EXPECT_EQ(DecimalSeparator(), c[1][0]);
     }
+}
+
+TEST(PageCore, AreaTableCases) {
+    const auto cases = ReadCases("area-table.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 4u);
+        SCOPED_TRACE(c[0] + " " + c[1]);
+        std::string text = c[0];
+        std::replace(text.begin(), text.end(), '|', '\n');
+        const TableOutcome outcome = AreaTable(text, c[1]);
+        EXPECT_EQ(outcome.status, c[2]);
+        const std::string expected = test::Unescaped(c[3]);
+        if (c[1] == "csv") {
+            EXPECT_EQ(outcome.csv, expected.empty() ? "" : "\xEF\xBB\xBF" + expected);
+        } else {
+            EXPECT_EQ(outcome.tsv, expected);
+            EXPECT_EQ(outcome.html.empty(), expected.empty());
+        }
+    }
+}
+
+TEST(PageCore, GraphOfTheArea) {
+    // A run that turns (Vt from 1 to -1), a row with INF left out, a run without rows.
+    const GraphOutcome graph = AreaGraph("ID:0,T=0,Vt=1,St=0\nID:1,T=1,Vt=0,St=0.5\n"
+                                         "ID:2,T=2,Vt=-1,St=0\nnotes\nID:0,T=0,Vt=INF,St=0\n");
+    ASSERT_EQ(graph.runs.size(), 1u);
+    EXPECT_EQ(graph.runs[0].number, 1u);
+    EXPECT_EQ(graph.runs[0].t, (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(graph.runs[0].st, (std::vector<double>{0, 0.5, 0}));
+    EXPECT_TRUE(graph.runs[0].turns);
+    EXPECT_EQ(graph.runs[0].turnLabel, "T=1");
+    EXPECT_EQ(graph.nonFiniteRows, 1u);
+    EXPECT_EQ(AreaGraph("就绪Ready").status, kNoBatchLinesText);
 }
 
 TEST(PageCore, PageFaultsAreMessagesNotCrashes) {

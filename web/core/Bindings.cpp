@@ -3,6 +3,7 @@
 // because a C++ exception reaches JavaScript only as a bare number.
 
 #include "motion/AreaCapacity.h"
+#include "motion/ReportedMessage.h"
 #include "web/core/PageCore.h"
 
 #include <emscripten/bind.h>
@@ -91,6 +92,59 @@ std::string LocaleSeparator(const std::string& point) {
     return std::string(1, UseLocaleDecimalPoint(point));
 }
 
+val Table(const std::string& text, const std::string& kind) {
+    const TableOutcome outcome = AreaTable(text, kind);
+    val result = val::object();
+    result.set("rows", static_cast<double>(outcome.rows));
+    result.set("status", outcome.status);
+    result.set("tsv", outcome.tsv);
+    result.set("html", outcome.html);
+    // Bytes, not a string: a JavaScript string would lose the byte-order mark.
+    result.set("csv", val::global("Uint8Array")
+                          .new_(emscripten::typed_memory_view(
+                              outcome.csv.size(),
+                              reinterpret_cast<const unsigned char*>(outcome.csv.data())))
+                          .call<val>("slice"));
+    return result;
+}
+
+/// A copy of the numbers as a Float64Array of JavaScript's own.
+val Numbers(const std::vector<double>& numbers) {
+    return val::global("Float64Array")
+        .new_(emscripten::typed_memory_view(numbers.size(), numbers.data()))
+        .call<val>("slice");
+}
+
+val Graph(const std::string& text) {
+    const GraphOutcome outcome = AreaGraph(text);
+    val runs = val::array();
+    for (std::size_t i = 0; i < outcome.runs.size(); ++i) {
+        const GraphRun& run = outcome.runs[i];
+        val out = val::object();
+        out.set("number", static_cast<double>(run.number));
+        out.set("t", Numbers(run.t));
+        out.set("vt", Numbers(run.vt));
+        out.set("st", Numbers(run.st));
+        if (run.turns) {
+            val turn = val::object();
+            turn.set("t", run.turnT);
+            turn.set("st", run.turnSt);
+            turn.set("label", run.turnLabel);
+            out.set("turn", turn);
+        }
+        runs.set(i, out);
+    }
+    val result = val::object();
+    result.set("runs", runs);
+    result.set("nonFiniteRows", static_cast<double>(outcome.nonFiniteRows));
+    result.set("status", outcome.status);
+    return result;
+}
+
+std::string Reported(const std::string& message) {
+    return ReportedMessage(message);
+}
+
 double Capacity(bool loaded) {
     return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
 }
@@ -107,6 +161,9 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("setDecimalSeparator", &Separator);
     emscripten::function("useLocaleDecimalPoint", &LocaleSeparator);
     emscripten::function("areaCapacity", &Capacity);
+    emscripten::function("reportedMessage", &Reported);
+    emscripten::function("areaTable", &Table);
+    emscripten::function("areaGraph", &Graph);
 }
 
 } // namespace velomat::web

@@ -3,11 +3,13 @@
 #include "motion/AreaCapacity.h"
 #include "motion/Batch.h"
 #include "motion/DecimalPoint.h"
+#include "motion/GraphTable.h"
 #include "motion/NumberText.h"
 #include "motion/ReportedMessage.h"
 #include "motion/SolutionText.h"
 #include "motion/SolveMotion.h"
 #include "motion/Solvers.h"
+#include "motion/TableDocuments.h"
 
 #include <stdexcept>
 
@@ -178,6 +180,51 @@ SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vecto
             outcome.applied.push_back(Joined(applied));
         }
     });
+    return outcome;
+}
+
+TableOutcome AreaTable(std::string_view text, std::string_view kind) {
+    TableOutcome outcome;
+    const BatchTable table = ReadBatchTable(text);
+    outcome.rows = table.rows.size();
+    if (table.rows.empty()) {
+        outcome.status = kNoBatchLinesText;
+        return outcome;
+    }
+    if (kind == "csv") {
+        outcome.csv = TableCsvText(table);
+        outcome.status =
+            TableStatusText("已导出", "Exported", table.rows.size(), table.skippedLines);
+    } else {
+        outcome.tsv = TableTsvText(table);
+        outcome.html = TableHtmlText(table);
+        outcome.status = TableStatusText("已复制", "Copied", table.rows.size(), table.skippedLines);
+    }
+    return outcome;
+}
+
+GraphOutcome AreaGraph(std::string_view text) {
+    GraphOutcome outcome;
+    const GraphTable graph = MakeGraphTable(ReadBatchTable(text));
+    outcome.nonFiniteRows = graph.nonFiniteRows;
+    if (graph.RunCount() == 0)
+        outcome.status = kNoBatchLinesText;
+    for (std::size_t run = 0; run < graph.RunCount(); ++run) {
+        GraphRun out;
+        out.number = graph.runNumbers[run];
+        for (const BatchRow& row : graph.Run(run)) {
+            out.t.push_back(row.t);
+            out.vt.push_back(row.vt);
+            out.st.push_back(row.st);
+        }
+        if (const auto& turn = graph.turningPoints[run]) {
+            out.turns = true;
+            out.turnT = turn->t;
+            out.turnSt = turn->st;
+            out.turnLabel = "T=" + FormatNumber(turn->t);
+        }
+        outcome.runs.push_back(std::move(out));
+    }
     return outcome;
 }
 

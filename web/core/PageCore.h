@@ -14,6 +14,7 @@
 #include "motion/MotionRecord.h"
 #include "motion/TextLanguage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,6 +75,32 @@ struct SolveAllOutcome {
 };
 SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vector<bool>& known,
                          TextLanguage language);
+
+/// The table items of the result area, on its text (lines separated by "\n"): the documents
+/// asked for ("copy": tab-separated text and HTML; "csv": the CSV file's bytes) and the status
+/// line that says what was done, or kNoBatchLinesText when the text has no batch line.
+struct TableOutcome {
+    std::size_t rows = 0;
+    std::string status;
+    std::string tsv, html, csv;
+};
+TableOutcome AreaTable(std::string_view text, std::string_view kind);
+
+/// What a graph of the area's text draws (motion/GraphTable.h), a run at a time: the numbers
+/// of its rows and its turning point, if it has one.
+struct GraphRun {
+    std::size_t number = 0; ///< the run's number in the table read (1-based)
+    std::vector<double> t, vt, st;
+    bool turns = false;
+    double turnT = 0, turnSt = 0;
+    std::string turnLabel; ///< "T=<t>" in the program's number text
+};
+struct GraphOutcome {
+    std::vector<GraphRun> runs;
+    std::size_t nonFiniteRows = 0;
+    std::string status; ///< kNoBatchLinesText when there is nothing to draw
+};
+GraphOutcome AreaGraph(std::string_view text);
 
 /// The decimal separator of both number conversions ('.' or ',').
 void UseDecimalSeparator(char separator);

@@ -27,6 +27,28 @@ export interface SolveAllOutcome {
   applied: string[];
 }
 
+export interface TableData {
+  rows: number;
+  status: string;
+  tsv: string;
+  html: string;
+  csv: Uint8Array<ArrayBuffer>;
+}
+
+export interface GraphRun {
+  number: number;
+  t: Float64Array;
+  vt: Float64Array;
+  st: Float64Array;
+  turn?: { t: number; st: number; label: string };
+}
+
+export interface GraphData {
+  runs: GraphRun[];
+  nonFiniteRows: number;
+  status: string;
+}
+
 export interface VelomatCore {
   solve(solver: string, boxes: string[]): BoxesOutcome;
   initialBoxes(): BoxesOutcome;
@@ -37,6 +59,10 @@ export interface VelomatCore {
   setDecimalSeparator(separator: string): void;
   useLocaleDecimalPoint(point: string): string;
   areaCapacity(loaded: boolean): number;
+  /// A message as the error box shows it (the window's final-period rule).
+  reportedMessage(message: string): string;
+  areaTable(text: string, kind: 'copy' | 'csv'): TableData;
+  areaGraph(text: string): GraphData;
 }
 
 type CoreFactory = (options?: object) => Promise<VelomatCore>;

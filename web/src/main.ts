@@ -7,8 +7,11 @@ import { browserDecimalPoint, loadCore } from './core';
 import { button, byId } from './dom';
 import { setUpErrorBox, showError } from './errorBox';
 import { setUpLanguage } from './language';
+import { setUpResultFiles } from './resultFiles';
 import { setUpSinglePage } from './singlePage';
+import { setUpGraph } from './graph';
 import { setUpSolveAll } from './solveAll';
+import { setUpTableItems } from './tableItems';
 
 function setUpTabs(): void {
   const tabs = ['TabSheet1', 'TabSheet2'];
@@ -52,6 +55,9 @@ async function start(): Promise<void> {
   setUpSinglePage(core);
   setUpSolveAll(core);
   const batch = new BatchPage(core, area, view, () => separator);
+  setUpResultFiles(core, area, view);
+  setUpTableItems(core, area);
+  setUpGraph();
   const page = { core, area, view, batch };
   (window as unknown as { velomat: typeof page }).velomat = page;
   document.body.dataset['ready'] = 'true';

@@ -69,6 +69,29 @@ test('decimal points of locales', () => {
   }
 });
 
+test('messages as the error box shows them', () => {
+  const cases = [['abc', 'abc.'], ['42', '42.'], ['a/', 'a/.'], ['计算', '计算.'], ['.', '.'], ['!', '!'],
+    [')', ')'], [' ', ' '], ['-', '-'], [',', ','], ['', '']];
+  for (const [message, shown] of cases) assert.equal(core.reportedMessage(message), shown, message);
+});
+
+test('table items of the result area', () => {
+  const unescape = (field) => field.replace(/\\([trn])/g, (_, c) => ({ t: '\t', r: '\r', n: '\n' })[c]);
+  const cases = readCases('area-table.tsv');
+  assert.ok(cases.length > 0);
+  for (const [lines, kind, status, document] of cases) {
+    const table = core.areaTable(lines.replaceAll('|', '\n'), kind);
+    assert.equal(table.status, status, lines);
+    const expected = unescape(document);
+    if (kind === 'csv') {
+      const bom = expected === '' ? '' : '\ufeff';
+      assert.equal(new TextDecoder('utf-8', { ignoreBOM: true }).decode(table.csv), bom + expected, lines);
+    } else {
+      assert.equal(table.tsv, expected, lines);
+    }
+  }
+});
+
 test('capacities of the result area', () => {
   assert.equal(core.areaCapacity(false), 65536);
   assert.equal(core.areaCapacity(true), 2147483632);

@@ -1,6 +1,7 @@
 // The page in headless Chromium, driven by element ids: node --test web/tests/page.test.mjs,
 // with VELOMAT_SITE the built site (default build-web/site).
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -166,6 +167,7 @@ test('phone: 360 × 640 without sideways scrolling, touch targets of 44 px', asy
       assert.deepEqual(overflowing, [], `${tab} ${language}: text overflows`);
     }
   }
+  await page.click('#MnuChinese');
   assert.equal(await page.getAttribute('#EditV0', 'inputmode'), 'decimal');
   await page.click('#TabSheet1');
   await page.fill('#EditV0', ' 12');
@@ -173,5 +175,157 @@ test('phone: 360 × 640 without sideways scrolling, touch targets of 44 px', asy
   assert.equal(await page.inputValue('#EditV0'), ' -12');
   await page.click('#SignV0');
   assert.equal(await page.inputValue('#EditV0'), ' 12');
+  await page.close();
+});
+
+async function sampleRun(page) {
+  await page.click('#TabSheet1');
+  await page.click('#BitBtnSample');
+  await page.click('#TabSheet2');
+  await page.click('#BtnComputeResult');
+  await page.waitForFunction(() => !window.velomat.batch.running);
+}
+
+test('save, then load: the same lines, and the capacity raised', async () => {
+  const page = await openPage();
+  await sampleRun(page);
+  const before = await memoLines(page);
+  const [saved] = await Promise.all([page.waitForEvent('download'), page.click('#BtnSave')]);
+  const file = await saved.path();
+  const bytes = fs.readFileSync(file);
+  assert.deepEqual([...bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  assert.ok(bytes.subarray(3).toString('latin1').startsWith('ID:0,T=0,Vt=1,St=1\r\nID:1,T=0.01,Vt=1.01,St=1.01005\r\n'));
+  assert.ok(bytes.toString('latin1').endsWith('ID:98,T=0.98,Vt=1.98,St=2.4602\r\n'));
+  await page.click('#BtnClear');
+  assert.deepEqual(await memoLines(page), []);
+  await page.setInputFiles('#LoadFile', file);
+  await page.waitForFunction(() => window.velomat.area.lineCount > 0);
+  assert.deepEqual(await memoLines(page), before);
+  assert.equal(await page.evaluate(() => velomat.area.capacity), 2147483632);
+  // Other encodings and breaks: UTF-16 with its mark, code page 936, lone CR and LF.
+  const loads = [
+    [Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from('就绪Ready\r\nx', 'utf16le')]), ['就绪Ready', 'x']],
+    [Buffer.from([0xbe, 0xcd, 0xd0, 0xf7, 0x0d, 0x61, 0x0a, 0x62]), ['就绪', 'a', 'b']],
+  ];
+  for (const [content, lines] of loads) {
+    await page.setInputFiles('#LoadFile', { name: 'r.txt', mimeType: 'text/plain', buffer: content });
+    await page.waitForFunction((first) => window.velomat.area.line(0) === first, lines[0]);
+    assert.deepEqual(await memoLines(page), lines);
+  }
+  await page.close();
+});
+
+test('a run with Stop: the lines so far stay, the bar ends full, the boxes are rewritten', async () => {
+  const page = await openPage();
+  await page.setInputFiles('#LoadFile', { name: 'empty.txt', mimeType: 'text/plain', buffer: Buffer.alloc(0) });
+  await page.waitForFunction(() => window.velomat.area.capacity > 65536);
+  await fillBoxes(page, ['0', '1', '0', '0', '0', '0', '0', '1e9', '1']);
+  await page.click('#BtnComputeResult');
+  await page.waitForFunction(() => window.velomat.area.lineCount > 20000);
+  assert.equal(await page.isDisabled('#BtnComputeResult'), true);
+  await page.click('#BtnStop');
+  assert.equal(await page.evaluate(() => window.velomat.batch.running), false);
+  assert.deepEqual(await page.evaluate(() => [Prg.value, Prg.max]), [1e9, 1e9]);
+  assert.equal(await page.inputValue('#EditT2'), '1000000000');
+  const count = await page.evaluate(() => window.velomat.area.lineCount);
+  const last = await page.evaluate((n) => window.velomat.area.line(n - 2), count);
+  assert.equal(last, `ID:${count - 2},T=${count - 2},Vt=1,St=${count - 2}`);
+  await page.waitForTimeout(200);
+  assert.equal(await page.evaluate(() => window.velomat.area.lineCount), count, 'nothing after Stop');
+  // The list draws the end of a long area: its last line is on screen.
+  await page.waitForFunction((text) => [...document.querySelectorAll('#Memo .memo-lines > div')]
+    .some((row) => row.textContent === text), last);
+  await page.close();
+});
+
+test('copy table and CSV export: the core\'s documents on the clipboard and in the file', async () => {
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await openPage();
+  await page.click('#MnuCopyTable');
+  assert.equal(await page.textContent('#TableStatus'), '没有批计算结果行 / No batch lines found');
+  await sampleRun(page);
+  await page.click('#MnuCopyTable');
+  await page.waitForFunction(() => document.getElementById('TableStatus').textContent.includes('99'));
+  assert.equal(await page.textContent('#TableStatus'), '已复制 99 行 / Copied 99 rows');
+  const clip = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    return { text: await (await item.getType('text/plain')).text(), html: await (await item.getType('text/html')).text() };
+  });
+  assert.ok(clip.text.startsWith('ID\tT(s)\tVt(m/s)\tSt(m)\n0\t0\t1\t1\n1\t0.01\t1.01\t1.01005\n'));
+  assert.ok(clip.html.includes('<th>ID</th>') && clip.html.includes('<td>1.01005</td>'));
+  const [exported] = await Promise.all([page.waitForEvent('download'), page.click('#MnuExportCsv')]);
+  assert.equal(exported.suggestedFilename(), 'velomat.csv');
+  const csv = fs.readFileSync(await exported.path());
+  assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
+  assert.ok(csv.subarray(3).toString('latin1').startsWith('ID,T(s),Vt(m/s),St(m)\r\n0,0,1,1\r\n1,0.01,1.01,1.01005\r\n'));
+  assert.ok(csv.toString('utf8').endsWith('98,0.98,1.98,2.4602\r\n'));
+  await page.close();
+});
+
+test('graph: both plots drawn, a run that turns marked, PNG download', async () => {
+  const page = await openPage();
+  await page.click('#MnuGraph');
+  assert.equal(await page.textContent('#TableStatus'), '没有批计算结果行 / No batch lines found');
+  await fillBoxes(page, ['0', '1', '0', '0', '0', '-1', '0', '2', '0.5']);
+  await page.click('#BtnComputeResult');
+  await page.waitForFunction(() => !window.velomat.batch.running);
+  await page.click('#MnuGraph');
+  assert.equal(await page.evaluate(() => document.getElementById('FrmGraph').open), true);
+  assert.equal(await page.locator('#GraphPlots .uplot').count(), 2);
+  const legend = await page.textContent('#GraphPlots');
+  assert.ok(legend.includes('Run 1') && legend.includes('T=1 (Run 1)'), legend);
+  const [png] = await Promise.all([page.waitForEvent('download'), page.click('#BtnGraphPng')]);
+  const bytes = fs.readFileSync(await png.path());
+  assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  await page.click('#BtnGraphClose');
+  await page.close();
+});
+
+test('solve all: solutions with their working in the language in force, Apply to the page', async () => {
+  const page = await openPage();
+  await page.click('#MnuChinese');
+  await page.click('#TabSheet1');
+  await fillBoxes(page, ['0', '12', '-5', '0', '0', '-9.8', '0', '0', '0']);
+  await page.click('#BtnSolveAll');
+  for (const id of ['#ChkKnownV0', '#ChkKnownA', '#ChkKnownS']) await page.check(id);
+  await page.click('#BtnSolve');
+  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104\nT = -0.36289277409225（在开始之前）');
+  assert.equal(await page.textContent('#MemoResult2'), 'Vt = -15.556349186104\nT = 2.81187236592898');
+  assert.ok((await page.textContent('#MemoWorking2')).startsWith('已知：V0 = 12，A = -9.8，S = -5'));
+  await page.click('#BtnClose');
+  await page.click('#MnuEnglish');
+  await page.click('#BtnSolveAll');
+  assert.equal(await page.textContent('#MemoResult1'), '', 'opened afresh');
+  await page.click('#BtnSolve');
+  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104\nT = -0.36289277409225 (before the start)');
+  assert.equal(await page.textContent('#BtnApply2'), 'Apply to the page');
+  await page.click('#BtnApply2');
+  await page.click('#BtnClose');
+  assert.equal(await page.inputValue('#EditVt'), '-15.556349186104');
+  assert.equal(await page.inputValue('#EditT'), '2.81187236592898');
+  await page.click('#BtnSolveAll');
+  await page.uncheck('#ChkKnownA');
+  await page.click('#BtnSolve');
+  assert.equal(await page.textContent('#LblReason'), 'No solution: exactly three of V0, Vt, A, T and S must be known');
+  await page.click('#BtnClose');
+  await page.click('#MnuChinese');
+  await page.close();
+});
+
+test('offline: after one visit the page loads and computes with the server stopped', async () => {
+  const own = await serve(site);
+  const url = `http://127.0.0.1:${own.address().port}/`;
+  const page = await openPage({ url });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(async () => (await caches.keys()).length > 0
+    && (await (await caches.open((await caches.keys())[0])).keys()).length > 15);
+  await new Promise((resolve) => own.close(resolve));
+  own.closeAllConnections?.();
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]', { state: 'attached' });
+  await page.click('#TabSheet1');
+  await page.click('#BitBtnSample');
+  await page.click('#BtnComputerVtSt');
+  assert.equal(await page.inputValue('#EditSt'), '2.5');
   await page.close();
 });
