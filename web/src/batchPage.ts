@@ -18,6 +18,8 @@ interface Run {
 
 export class BatchPage {
   private run: Run | null = null;
+  /// The worker of the next run, started ahead so that its core is loaded when it is needed.
+  private spare: Worker = BatchPage.newWorker();
   private readonly bar = byId<HTMLProgressElement>('Prg');
   /// Called when a run ends, however it ends.
   onRunEnd: () => void = () => {};
@@ -30,6 +32,12 @@ export class BatchPage {
       this.area.clear();
       this.view.schedule();
     });
+  }
+
+  private static newWorker(): Worker {
+    const worker = new Worker(new URL('batch-worker.js', document.baseURI), { type: 'module' });
+    worker.postMessage(null); // loads the core now
+    return worker;
   }
 
   get running(): boolean {
@@ -48,7 +56,8 @@ export class BatchPage {
     if (input('ChkAutoClear').checked) this.area.clear();
     this.bar.value = 0;
     this.bar.max = plan.steps;
-    const worker = new Worker(new URL('batch-worker.js', document.baseURI), { type: 'module' });
+    const worker = this.spare;
+    this.spare = BatchPage.newWorker();
     const run: Run = { worker, steps: plan.steps, boxes: plan.boxes };
     this.run = run;
     this.setBusy(true);

@@ -16,7 +16,7 @@ const rowsPerPiece = 4096;
 /// What the worker needs of its global scope (the page's type library describes a window).
 interface WorkerScope {
   location: Location;
-  addEventListener(type: 'message', listener: (event: MessageEvent<RunRequest>) => void): void;
+  addEventListener(type: 'message', listener: (event: MessageEvent<RunRequest | null>) => void): void;
   postMessage(message: RunPiece): void;
 }
 const scope = self as unknown as WorkerScope;
@@ -25,7 +25,7 @@ let core: Promise<VelomatCore> | null = null;
 
 scope.addEventListener('message', (event) => {
   core ??= loadCore(scope.location.href);
-  void run(event.data);
+  if (event.data !== null) void run(event.data); // null: only load the core, for a run to come
 });
 
 async function run(request: RunRequest): Promise<void> {

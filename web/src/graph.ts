@@ -25,21 +25,44 @@ function plotOf(graph: GraphData, field: 'vt' | 'st', title: string, width: numb
     tables.push([t, values] as unknown as uPlot.AlignedData);
     series.push({ label: `Run ${run.number}`, stroke: colours[i % colours.length] ?? '#000', spanGaps: true, points: { show: false } });
   });
-  graph.runs.forEach((run, i) => {
-    if (run.turn === undefined) return;
-    const value = field === 'vt' ? 0 : run.turn.st;
-    tables.push([Float64Array.of(run.turn.t), Float64Array.of(value)] as unknown as uPlot.AlignedData);
-    series.push({ label: `${run.turn.label} (Run ${run.number})`, stroke: colours[i % colours.length] ?? '#000',
-      paths: () => null, points: { show: true, size: 9, width: 2, fill: '#fff' } });
-  });
-  const data = uPlot.join(tables);
+  // One run needs no joining: its times are the x values as they stand.
+  const data = tables.length === 1 ? (tables[0] as uPlot.AlignedData) : uPlot.join(tables);
+  const turns = graph.runs.flatMap((run, i) => (run.turn === undefined ? []
+    : [{ t: run.turn.t, value: field === 'vt' ? 0 : run.turn.st, label: run.turn.label,
+      colour: colours[i % colours.length] ?? '#000' }]));
+  // Each turning point: a ring on its curve and its time beside it.
+  const markTurns = (u: uPlot): void => {
+    const context = u.ctx;
+    context.save();
+    context.lineWidth = 2 * devicePixelRatio;
+    context.font = `${12 * devicePixelRatio}px sans-serif`;
+    for (const turn of turns) {
+      const x = u.valToPos(turn.t, 'x', true);
+      const y = u.valToPos(turn.value, 'y', true);
+      context.beginPath();
+      context.arc(x, y, 5 * devicePixelRatio, 0, 2 * Math.PI);
+      context.fillStyle = '#fff';
+      context.fill();
+      context.strokeStyle = turn.colour;
+      context.stroke();
+      context.fillStyle = turn.colour;
+      context.fillText(turn.label, x + 8 * devicePixelRatio, y - 8 * devicePixelRatio);
+    }
+    context.restore();
+  };
   const options: uPlot.Options = {
     title, width, height: Math.max(220, Math.min(360, Math.round(width * 0.5))),
     series, scales: { x: { time: false } },
     axes: [{ label: 'T(s)' }, { label: field === 'vt' ? 'Vt(m/s)' : 'St(m)' }],
     cursor: { drag: { x: true, y: true, uni: 20 } },
+    hooks: { draw: [markTurns] },
   };
   return new uPlot(options, data, byId('GraphPlots'));
+}
+
+/// The turning points' labels, for tests and readers of the page: "T=1 (Run 1)".
+export function turnLabels(graph: GraphData): string[] {
+  return graph.runs.flatMap((run) => (run.turn === undefined ? [] : [`${run.turn.label} (Run ${run.number})`]));
 }
 
 export function showGraph(graph: GraphData): void {
@@ -48,6 +71,7 @@ export function showGraph(graph: GraphData): void {
   dialog.showModal();
   const width = Math.max(280, byId('GraphPlots').clientWidth - 8);
   plots = [plotOf(graph, 'vt', '速度Velocity Vt(m/s)', width), plotOf(graph, 'st', '位置Position St(m)', width)];
+  byId('GraphTurns').textContent = turnLabels(graph).join('  ');
 }
 
 export function setUpGraph(): void {

@@ -41,12 +41,13 @@ function setUpAbout(): void {
 }
 
 async function start(): Promise<void> {
+  const loading = loadCore(document.baseURI); // first: the rest is set up while it loads
   setUpErrorBox();
   setUpTabs();
   setUpAbout();
   setUpSignKeys();
   setUpLanguage();
-  const core = await loadCore(document.baseURI);
+  const core = await loading;
   const separator = core.useLocaleDecimalPoint(browserDecimalPoint());
   const area = new AreaText(core.areaCapacity(false));
   const view = new AreaView(byId('Memo'), area);
@@ -61,6 +62,7 @@ async function start(): Promise<void> {
   const page = { core, area, view, batch };
   (window as unknown as { velomat: typeof page }).velomat = page;
   document.body.dataset['ready'] = 'true';
+  performance.mark('velomat-ready');
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js').catch(() => {
       // no offline copy this time; the page works online all the same

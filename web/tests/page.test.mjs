@@ -272,8 +272,8 @@ test('graph: both plots drawn, a run that turns marked, PNG download', async () 
   await page.click('#MnuGraph');
   assert.equal(await page.evaluate(() => document.getElementById('FrmGraph').open), true);
   assert.equal(await page.locator('#GraphPlots .uplot').count(), 2);
-  const legend = await page.textContent('#GraphPlots');
-  assert.ok(legend.includes('Run 1') && legend.includes('T=1 (Run 1)'), legend);
+  assert.ok((await page.textContent('#GraphPlots')).includes('Run 1'));
+  assert.equal(await page.textContent('#GraphTurns'), 'T=1 (Run 1)');
   const [png] = await Promise.all([page.waitForEvent('download'), page.click('#BtnGraphPng')]);
   const bytes = fs.readFileSync(await png.path());
   assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
