@@ -183,8 +183,11 @@ TEST(ParseNumber, CommaSeparator) {
 
 // ---- The caller's floating-point environment -------------------------------------------------
 
-// Values, both errors, underflow to zero and to a subnormal, more than 20 digits.
-const char* const kEnvironmentTexts[] = {"0.3",
+// Values, both errors, underflow to zero and to a subnormal, more than 20 digits, and
+// subnormal results just below the exponents read without a range check.
+const char* const kEnvironmentTexts[] = {"1e-308",
+                                         "18446744073709551615e-327",
+                                         "0.3",
                                          "2.4602",
                                          "1e-400",
                                          "4e-324",
