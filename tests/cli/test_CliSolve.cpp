@@ -39,6 +39,15 @@ struct SolveCase {
     const char* err;
 };
 
+/// Runs the case's command line: its exit code and both outputs as the case says.
+void ExpectRun(const SolveCase& c) {
+    SCOPED_TRACE(c.name);
+    const CliResult result = RunCli(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
 TEST(CliSolve, WorkedExamplesAndErrors) {
     const SolveCase cases[] = {
         {"sample, Vt and St", With({"solve", "vtst"}, kSample), 0, "Vt=2\nSt=2.5\n", ""},
@@ -122,11 +131,7 @@ TEST(CliSolve, WorkedExamplesAndErrors) {
          "velomat-cli: '1.5' is not a valid floating point value\n"},
     };
     for (const SolveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliResult result = RunCli(c.args);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, c.err);
+        ExpectRun(c);
     }
 }
 
@@ -153,11 +158,7 @@ TEST(CliSolve, TextsWorkedOutInExactArithmetic) {
          ""},
     };
     for (const SolveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliResult result = RunCli(c.args);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, c.err);
+        ExpectRun(c);
     }
 }
 
