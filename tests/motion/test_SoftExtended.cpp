@@ -69,7 +69,7 @@ const EdgeCase kEdgeCases[] = {
     {Operation::Div, "largest significand by the smallest above one", 0x1.fffffffffffffffep0L,
      0x1.0000000000000002p0L, 0xf.ffffffffffffffdp-3L},
     {Operation::Div, "by a tiny number, beyond the extended range", 1.0L, 0x1p-16445L, kInfinity},
-    {Operation::Div, "by a huge number, into the denormals", 0x1.5555555555555555p-16000L,
+    {Operation::Div, "by a huge number, into the denormals", 0x1.5555555555555554p-16000L,
      0x1.8p445L, 0x0.000000000000001p-16385L},
     {Operation::Div, "zero by a negative number", 0.0L, -5.0L, -0.0L},
     {Operation::Div, "a double by a double", 0x1.921fb54442d18p1L, 0x1.5bf0a8b145769p1L,
