@@ -216,20 +216,20 @@ Extended Quotient(Extended a, Extended b) {
         return DivSpecial(a, b);
     }
     const bool negative = a.negative != b.negative;
-    // (a.significand * 2^64) / b.significand lies between 2^63 and 2^65: with one more bit
-    // when it has only 64, it carries the rounding bit, and the remainder the sticky one.
-    Wide quotient = (Wide{a.significand} << 64) / b.significand;
-    Wide remainder = (Wide{a.significand} << 64) % b.significand;
-    std::int64_t top = Top(a) - Top(b); // the exponent of the quotient's bit 64
-    if ((quotient >> 64) == 0) {
-        remainder <<= 1;
-        const bool bit = remainder >= b.significand;
-        quotient = (quotient << 1) | (bit ? 1 : 0);
-        remainder -= bit ? b.significand : 0;
-        top -= 1;
-    }
-    // quotient now has 65 bits: bit 64 is worth 2^top.
-    return RoundToExtended(negative, quotient << 63, top, remainder != 0);
+    // The dividend is a.significand moved up 63 or 64 bits, as far as keeps the quotient
+    // below 2^64: its upper half is then below the divisor, which lets the division take one
+    // machine step where there is one (128 by 64 bits). The quotient lies in [2^63, 2^64); one
+    // more bit from the remainder is the rounding bit, and what remains the sticky one.
+    const bool larger = a.significand >= b.significand;
+    const Wide dividend = Wide{a.significand} << (larger ? 63 : 64);
+    const auto quotient = static_cast<std::uint64_t>(dividend / b.significand);
+    const Wide remainder = (dividend - Wide{quotient} * b.significand) << 1;
+    const bool half = remainder >= b.significand;
+    const bool sticky = remainder != (half ? Wide{b.significand} : 0);
+    const Wide m = (Wide{quotient} << 64) | (half ? Wide{kTopBit} : 0);
+    // The quotient's bit 63 is worth 2^top.
+    const std::int64_t top = Top(a) - Top(b) - (larger ? 0 : 1);
+    return RoundToExtended(negative, m, top, sticky);
 }
 
 Extended Root(Extended x) {
@@ -283,6 +283,26 @@ Extended Ceil(Extended x) {
 }
 
 double ToDouble(Extended x) {
+    // The common case first: a normal double, rounded 11 bits below the significand's top.
+    const std::int64_t top = Top(x);
+    if (IsFinite(x) && !IsZero(x) && top >= -1022 && top <= 1023) [[likely]] {
+        constexpr std::uint64_t kHalf = 0x400;
+        std::uint64_t steps = x.significand >> 11;
+        const std::uint64_t rest = x.significand & 0x7FF;
+        std::int64_t exponent = top;
+        if (rest > kHalf || (rest == kHalf && (steps & 1) != 0)) {
+            if (++steps == (std::uint64_t{1} << 53)) {
+                steps >>= 1;
+                ++exponent;
+            }
+        }
+        const std::uint64_t sign = x.negative ? kTopBit : 0;
+        if (exponent > 1023) {
+            return DoubleOfBits(sign | 0x7FF0000000000000);
+        }
+        return DoubleOfBits(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                            (steps & ((std::uint64_t{1} << 52) - 1)));
+    }
     if (IsNaN(x)) {
         return std::numeric_limits<double>::quiet_NaN();
     }

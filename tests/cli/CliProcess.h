@@ -100,7 +100,15 @@ inline void CollectOutput(int outFd, int errFd, const CliConditions& conditions,
 /// on outFd and its standard error on errFd; returns its process id, or -1.
 inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions& conditions,
                       int outFd, int errFd) {
+#ifdef VELOMAT_CLI_LAUNCHER
+    // Through an emulator (a cross build): the launcher's words, then the program, which
+    // keeps its own name as argv[0] ("-0").
+    std::vector<const char*> argv{VELOMAT_CLI_LAUNCHER "-0", "velomat-cli", VELOMAT_CLI_EXE};
+    const char* const program = argv[0];
+#else
     std::vector<const char*> argv{"velomat-cli"};
+    const char* const program = VELOMAT_CLI_EXE;
+#endif
     for (const std::string& arg : args) {
         argv.push_back(arg.c_str());
     }
@@ -120,7 +128,7 @@ inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions&
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGPIPE, conditions.ignoreSigpipe ? SIG_IGN : SIG_DFL);
         ::signal(SIGXFSZ, conditions.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
-        ::execve(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()),
+        ::execve(program, const_cast<char* const*>(argv.data()),
                  const_cast<char* const*>(envp.data()));
         ::_exit(127);
     }
