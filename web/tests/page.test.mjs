@@ -329,3 +329,31 @@ test('offline: after one visit the page loads and computes with the server stopp
   assert.equal(await page.inputValue('#EditSt'), '2.5');
   await page.close();
 });
+
+test('the result area: Ctrl+A and Ctrl+C copy all its lines, also those not drawn', async () => {
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  const page = await openPage();
+  await sampleRun(page);
+  await page.focus('#Memo');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Control+C');
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  const lines = await memoLines(page);
+  assert.equal(copied, lines.join('\n'));
+  assert.ok(copied.includes('ID:98,T=0.98,Vt=1.98,St=2.4602\n'));
+  await page.close();
+});
+
+test('help and about: the help pages are part of the site, About names version and licence', async () => {
+  const page = await openPage();
+  const help = await page.getAttribute('#MnuContent', 'href');
+  const response = await page.request.get(new URL(help, base).href);
+  assert.equal(response.status(), 200);
+  assert.ok((await response.text()).includes('Velomat'));
+  await page.click('#MnuAbout');
+  assert.equal(await page.textContent('#Version'), '版本号Version：2023');
+  assert.equal((await page.request.get(new URL('LICENSE.txt', base).href)).status(), 200);
+  await page.click('#BtnAboutOk');
+  assert.equal(await page.evaluate(() => document.getElementById('AboutBox').open), false);
+  await page.close();
+});
