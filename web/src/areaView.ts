@@ -53,6 +53,13 @@ export class AreaView {
     this.schedule();
   }
 
+  /// Shows the first line, as the window puts the caret at the start after a load.
+  scrollToStart(): void {
+    this.follow = false;
+    this.memo.scrollTop = 0;
+    this.schedule();
+  }
+
   /// Draws now: the lines in view, nothing when nothing changed.
   draw(): void {
     const memo = this.memo;

@@ -71,6 +71,6 @@ export function setUpResultFiles(core: VelomatCore, area: AreaText, view: AreaVi
     }
     area.replace(decodePlainText(bytes));
     area.capacity = core.areaCapacity(true);
-    view.scrollToEnd();
+    view.scrollToStart();
   });
 }
