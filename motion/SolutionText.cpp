@@ -1,5 +1,6 @@
 #include "motion/SolutionText.h"
 
+#include "motion/Errors.h"
 #include "motion/NumberText.h"
 
 #include <algorithm>
@@ -149,6 +150,26 @@ std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage langu
         }
     }
     return lines;
+}
+
+std::string KnownValueText(const std::string& box) {
+    try {
+        return FormatNumber(ParseNumber(box));
+    } catch (const ConvertError&) {
+        return box;
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+std::string DisplacementValueText(const std::string& s0, const std::string& st) {
+    try {
+        return FormatNumber(Displacement(ParseNumber(s0), ParseNumber(st)));
+    } catch (const ConvertError&) {
+        return st + " - " + s0;
+    } catch (const Exception&) {
+        return {}; // a difference beyond the double range has no value to show
+    }
 }
 
 std::string NoSolutionLine(NoSolution reason, TextLanguage language) {

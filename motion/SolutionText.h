@@ -46,6 +46,16 @@ std::string_view BeforeStartText(TextLanguage language);
 /// carries St.
 std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language);
 
+/// What a row of knowns shows for a box's text before solving: the number text of the value
+/// it reads, the text as typed when it is not a number (so that the user sees what Solve would
+/// stumble on), nothing for a number beyond the double range. Example: " 1.50" shows "1.5".
+std::string KnownValueText(const std::string& box);
+
+/// The same for the displacement S = St - S0 of the boxes St and S0: its number text, "St - S0"
+/// of the texts as typed when either is not a number, nothing when the difference is beyond the
+/// double range. Example: St "x", S0 "1" show "x - 1".
+std::string DisplacementValueText(const std::string& s0, const std::string& st);
+
 /// "No solution: no real solution" / "无解：无实数解": the line of an answer without one.
 std::string NoSolutionLine(NoSolution reason, TextLanguage language);
 

@@ -67,20 +67,11 @@ QLineEdit* TFrmSolve::BoxOf(Quantity q) const {
 // text as typed, so that the user sees what Solve would stumble on.
 void TFrmSolve::ShowValues() {
     for (const Row& row : Rows()) {
-        QString text;
-        try {
-            const double value = row.quantity == Quantity::S
-                                     ? Displacement(ParseBox(boxes_.S0), ParseBox(boxes_.St))
-                                     : ParseBox(BoxOf(row.quantity));
-            text = NumberText(value);
-        } catch (const ConvertError&) {
-            text = row.quantity == Quantity::S
-                       ? boxes_.St->text() + QStringLiteral(" - ") + boxes_.S0->text()
-                       : BoxOf(row.quantity)->text();
-        } catch (const Exception&) {
-            text.clear(); // a difference beyond the double range has no value to show
-        }
-        row.value->setText(text);
+        const std::string text = row.quantity == Quantity::S
+                                     ? DisplacementValueText(boxes_.S0->text().toStdString(),
+                                                             boxes_.St->text().toStdString())
+                                     : KnownValueText(BoxOf(row.quantity)->text().toStdString());
+        row.value->setText(QString::fromStdString(text));
         row.value->setCursorPosition(0);
     }
 }

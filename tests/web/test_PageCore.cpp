@@ -102,6 +102,15 @@ TEST(PageCore, SolveAllCases) {
     }
 }
 
+TEST(PageCore, KnownTextsCases) {
+    const auto cases = ReadCases("known-texts.tsv");
+    ASSERT_FALSE(cases.empty());
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.size(), 2u);
+        EXPECT_EQ(Joined(KnownTexts(Split(c[0], "|")), "|"), c[1]) << c[0];
+    }
+}
+
 TEST(PageCore, LocaleDecimalPoints) {
     const auto cases = ReadCases("decimal-points.tsv");
     ASSERT_FALSE(cases.empty());

@@ -84,6 +84,10 @@ val SolveAllBoxes(const val& boxes, const val& known, const std::string& languag
     return result;
 }
 
+val Knowns(const val& boxes) {
+    return Array(KnownTexts(Strings(boxes)));
+}
+
 void Separator(const std::string& separator) {
     UseDecimalSeparator(separator == "," ? ',' : '.');
 }
@@ -158,6 +162,7 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("planRun", &Plan);
     emscripten::function("runLines", &Lines);
     emscripten::function("solveAll", &SolveAllBoxes);
+    emscripten::function("knownTexts", &Knowns);
     emscripten::function("setDecimalSeparator", &Separator);
     emscripten::function("useLocaleDecimalPoint", &LocaleSeparator);
     emscripten::function("areaCapacity", &Capacity);

@@ -228,6 +228,14 @@ GraphOutcome AreaGraph(std::string_view text) {
     return outcome;
 }
 
+std::vector<std::string> KnownTexts(const std::vector<std::string>& boxes) {
+    if (boxes.size() != RecordOrder.size())
+        return {};
+    // Record order: S0, V0, St, Vt, T, A.
+    return {KnownValueText(boxes[1]), KnownValueText(boxes[3]), KnownValueText(boxes[5]),
+            KnownValueText(boxes[4]), DisplacementValueText(boxes[0], boxes[2])};
+}
+
 void UseDecimalSeparator(char separator) {
     SetDecimalSeparator(separator);
 }

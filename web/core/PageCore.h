@@ -73,6 +73,9 @@ struct SolveAllOutcome {
     std::vector<std::string> working; ///< per solution: its lines joined by "\n"
     std::vector<std::string> applied; ///< per solution: the nine boxes after Apply, "\n"-joined
 };
+
+/// The values the rows of knowns show for the boxes (motion/SolutionText.h): V0, Vt, A, T, S.
+std::vector<std::string> KnownTexts(const std::vector<std::string>& boxes);
 SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vector<bool>& known,
                          TextLanguage language);
 

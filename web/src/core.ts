@@ -56,6 +56,8 @@ export interface VelomatCore {
   planRun(boxes: string[]): RunPlan;
   runLines(boxes: string[], from: number, to: number, room: number): RunPiece;
   solveAll(boxes: string[], known: boolean[], language: string): SolveAllOutcome;
+  /// What the rows of knowns show for the boxes: V0, Vt, A, T, S.
+  knownTexts(boxes: string[]): string[];
   setDecimalSeparator(separator: string): void;
   useLocaleDecimalPoint(point: string): string;
   areaCapacity(loaded: boolean): number;

@@ -22,11 +22,12 @@ export function setUpSolveAll(core: VelomatCore): void {
       button(`BtnApply${k}`).disabled = true;
     }
   };
-  // The boxes of the page as the window's Solve All shows them: S as "St - S0".
+  // The boxes of the page as the window's Solve All shows them.
   const showKnowns = (): void => {
-    const [s0, v0, st, vt, t, a] = readBoxes();
-    const values: Record<string, string | undefined> = { V0: v0, Vt: vt, A: a, T: t, S: `${st} - ${s0}` };
-    for (const q of quantities) byId(`EditKnown${q}`).textContent = values[q] ?? '';
+    const texts = core.knownTexts(readBoxes());
+    quantities.forEach((q, i) => {
+      byId(`EditKnown${q}`).textContent = texts[i] ?? '';
+    });
   };
   const solve = (): void => {
     clearAnswer();

@@ -57,6 +57,12 @@ test('solve all', () => {
   }
 });
 
+test('the rows of knowns of Solve All', () => {
+  const cases = readCases('known-texts.tsv');
+  assert.ok(cases.length > 0);
+  for (const [boxes, shown] of cases) assert.equal(core.knownTexts(boxes.split('|')).join('|'), shown, boxes);
+});
+
 test('decimal points of locales', () => {
   const cases = readCases('decimal-points.tsv');
   assert.ok(cases.length > 0);
