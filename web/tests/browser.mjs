@@ -7,7 +7,7 @@ import { chromium } from 'playwright-core';
 
 export const chromiumPath = process.env.VELOMAT_CHROMIUM ?? '/usr/bin/chromium';
 
-export async function launchBrowser() {
+export async function launchBrowser(locale = 'zh-CN') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velomat-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
@@ -15,7 +15,7 @@ export async function launchBrowser() {
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     viewport: { width: 1280, height: 800 },
-    locale: 'zh-CN',
+    locale,
     serviceWorkers: 'allow',
   });
   const close = async () => {

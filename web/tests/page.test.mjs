@@ -357,3 +357,28 @@ test('help and about: the help pages are part of the site, About names version a
   assert.equal(await page.evaluate(() => document.getElementById('AboutBox').open), false);
   await page.close();
 });
+
+test('a browser of a comma locale: the decimal comma in boxes, lines and CSV, English at first', async () => {
+  const german = await launchBrowser('de-DE');
+  try {
+    const page = await german.context.newPage();
+    await page.goto(base);
+    await page.waitForSelector('body[data-ready=true]', { state: 'attached' });
+    assert.equal(await page.textContent('#LblS0'), 'Init positon S0(m)', 'English for a browser not in Chinese');
+    await page.click('#TabSheet1');
+    await page.click('#BitBtnSample');
+    assert.equal(await page.inputValue('#EditDeltaT'), '0,01');
+    await page.click('#TabSheet2');
+    await page.click('#BtnComputeResult');
+    await page.waitForFunction(() => !window.velomat.batch.running);
+    assert.equal(await page.evaluate(() => window.velomat.area.line(1)), 'ID:1,T=0,01,Vt=1,01,St=1,01005');
+    const [exported] = await Promise.all([page.waitForEvent('download'), page.click('#MnuExportCsv')]);
+    const csv = fs.readFileSync(await exported.path()).subarray(3).toString('latin1');
+    assert.ok(csv.startsWith('ID;T(s);Vt(m/s);St(m)\r\n0;0;1;1\r\n1;0,01;1,01;1,01005\r\n'), csv.slice(0, 80));
+    await page.fill('#EditT2', '1.5');
+    await page.click('#BtnComputeResult');
+    assert.equal(await takeError(page), "'1.5' is not a valid floating point value.");
+  } finally {
+    await german.close();
+  }
+});
