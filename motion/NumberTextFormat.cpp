@@ -51,8 +51,12 @@ std::uint64_t Intermediate(double magnitude, int e2, int& exponent) {
     exponent = ((e2 * 19728) >> 16) + 1;
     std::uint64_t y = RoundToWhole(ScaleByPowerOfTen(Widen(magnitude), 18 - exponent));
     if (y >= kEighteenDigits) {
-        // y is below 2^64, so it widens exactly; the quotient is rounded to extended and
-        // then to an integer again.
+        // y is below 2^63, so it widens exactly (and, told so, the compiler converts it as a
+        // signed number, which the x87 unit loads in one step); the quotient is rounded to
+        // extended and then to an integer again.
+        if (y >= (std::uint64_t{1} << 63)) {
+            __builtin_unreachable();
+        }
         y = RoundToWhole(detail::Quotient(WidenWhole(y), WidenWhole(10)));
         exponent += 1;
     }

@@ -12,9 +12,12 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream fp-utils libglib2.0-bin
   libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils qt6-translations-l10n
-  g++-aarch64-linux-gnu qemu-user
   emscripten chromium
 )
+# On x86-64, the cross build for aarch64 and its emulator (scripts/cross-test.sh).
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 # The web page's tools run on node and npm. Debian's packages only where there is no node at
 # all: a node installed otherwise (with its own npm) conflicts with them.
 if ! command -v node >/dev/null 2>&1; then
