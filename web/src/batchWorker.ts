@@ -25,8 +25,18 @@ let core: Promise<VelomatCore> | null = null;
 
 scope.addEventListener('message', (event) => {
   core ??= loadCore(scope.location.href);
-  if (event.data !== null) void run(event.data); // null: only load the core, for a run to come
+  if (event.data !== null) void run(event.data);
+  else void warmUp(); // null: get ready for a run to come
 });
+
+/// Loads the core and runs rows of the sample once, unseen: the browser compiles WebAssembly
+/// quickly first and optimises the code that runs often later, so a run in a worker that has
+/// warmed up starts at full speed.
+async function warmUp(): Promise<void> {
+  const velomat = await (core as Promise<VelomatCore>);
+  const boxes = velomat.sample().boxes;
+  for (let from = 0; from < 3 * rowsPerPiece; from += rowsPerPiece) velomat.runLines(boxes, 0, rowsPerPiece, 1e12);
+}
 
 async function run(request: RunRequest): Promise<void> {
   const velomat = await (core as Promise<VelomatCore>);
