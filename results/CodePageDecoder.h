@@ -1,6 +1,8 @@
 #pragma once
 // Decoding 8-bit text of old documents: the RTF font character sets and Windows code pages.
 
+#include "motion/RtfDocument.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <map>
@@ -9,11 +11,6 @@
 class QStringDecoder;
 
 namespace velomat {
-
-/// The Windows code page that an RTF \fcharsetN stands for. The ANSI and default character
-/// sets (0, 1) stand for the document's own code page `ansiCodePage` (its \ansicpgN).
-/// Example: 134 (GB2312) gives 936; 204 (Cyrillic) gives 1251.
-int CodePageOfCharset(int charset, int ansiCodePage);
 
 /// Decodes byte runs by Windows code page number. Code page 936 is read as GB18030, its
 /// superset; a code page without a converter is read as Windows-1252. Invalid byte

@@ -5,7 +5,10 @@
 #include "motion/TableDocuments.h"
 #include "web/core/PageCore.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 
 namespace velomat::web {
 namespace {
@@ -160,6 +163,57 @@ TEST(PageCore, PageFaultsAreMessagesNotCrashes) {
     EXPECT_EQ(SolveBoxes("X", Split("0|0|0|0|0|0|0|0|0", "|")).error, "no solver X.");
     EXPECT_EQ(SolveBoxes("VtSt", {"1"}).error, "the page sent 1 boxes instead of 9.");
     EXPECT_FALSE(SolveAll({"1"}, {true}, TextLanguage::English).error.empty());
+}
+
+/// The page's decoder as the tests see it: "<encoding:hex bytes>", so each case shows which
+/// bytes went to which converter (text bytes go together with \'hh bytes, so that double-byte
+/// characters come out whole); UTF-8 bytes come back as they are.
+std::string ShownDecoding(std::string_view encoding, std::string_view bytes) {
+    if (encoding == "UTF-8")
+        return std::string(bytes);
+    std::string shown(1, '<');
+    shown.append(encoding).push_back(':');
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        shown += "0123456789abcdef"[value >> 4U];
+        shown += "0123456789abcdef"[value & 15U];
+    }
+    shown.push_back('>');
+    return shown;
+}
+
+TEST(PageCore, RtfTextCases) {
+    struct Case {
+        std::string rtf;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a\\par b}", "a\nb"},
+        {"plain text", std::nullopt},
+        {std::string(1001, '{') + "\\rtf1", std::nullopt},
+        {"{\\rtf1\\ansi\\ansicpg936 \\'be\\'cd\\'d0\\'f7 Ready}", "<GB18030:becdd0f7205265616479>"},
+        {"{\\rtf1\\ansi caf\\'e9}", "<windows-1252:636166e9>"},
+        {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}{\\f1\\fcharset204 B;}}\\f1\\'c0}",
+         "<windows-1251:c0>"},
+        {"{\\rtf1\\ansi\\ansicpg99 \\'c0}", "<windows-1252:c0>"},
+        {"{\\urtf1 h\xC3\xA9 \xF0\x9F\x98\x80}", "h\xC3\xA9 \xF0\x9F\x98\x80"},
+        {"{\\rtf1 \\u23601?\\u-10179?\\u-8704?}", "\xE5\xB0\xB1\xF0\x9F\x98\x80"},
+        {"{\\rtf1 \\u-10179?x}", "\xEF\xBF\xBDx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rtf.substr(0, 80));
+        EXPECT_EQ(RtfText(c.rtf, ShownDecoding), c.text);
+    }
+}
+
+TEST(PageCore, RtfTextOfTheWindowsSavedArea) {
+    std::ifstream file(std::string(VELOMAT_WEB_CASES) + "/saved-area.rtf", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_EQ(RtfText(bytes, ShownDecoding),
+              "\xE5\xB0\xB1\xE7\xBB\xAA"
+              "Ready\nID:0,T=0,Vt=1,St=1\nID:1,T=0.01,Vt=1.01,St=1.01005\n"
+              "Vt=-2.5E-5 {\\x} \t \xE5\xB0\xB1\xE7\xBB\xAA");
 }
 
 } // namespace

@@ -149,6 +149,29 @@ std::string Reported(const std::string& message) {
     return ReportedMessage(message);
 }
 
+/// A copy of a Uint8Array's bytes.
+std::string BytesOf(const val& array) {
+    const auto length = array["length"].as<std::size_t>();
+    std::string bytes(length, '\0');
+    val(emscripten::typed_memory_view(length, reinterpret_cast<unsigned char*>(bytes.data())))
+        .call<void>("set", array);
+    return bytes;
+}
+
+/// The text of an RTF document, or null; `decode(encoding, bytes)` gives the text of bytes
+/// by the converter of that name. The bytes it sees are a view of the core's memory, valid
+/// only during the call.
+val Rtf(const val& bytes, const val& decode) {
+    const std::string in = BytesOf(bytes);
+    const std::optional<std::string> text =
+        RtfText(in, [&](std::string_view encoding, std::string_view part) {
+            const val view = val(emscripten::typed_memory_view(
+                part.size(), reinterpret_cast<const unsigned char*>(part.data())));
+            return decode(std::string(encoding), view).as<std::string>();
+        });
+    return text ? val(*text) : val::null();
+}
+
 double Capacity(bool loaded) {
     return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
 }
@@ -166,6 +189,7 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("setDecimalSeparator", &Separator);
     emscripten::function("useLocaleDecimalPoint", &LocaleSeparator);
     emscripten::function("areaCapacity", &Capacity);
+    emscripten::function("rtfText", &Rtf);
     emscripten::function("reportedMessage", &Reported);
     emscripten::function("areaTable", &Table);
     emscripten::function("areaGraph", &Graph);

@@ -6,10 +6,12 @@
 #include "motion/GraphTable.h"
 #include "motion/NumberText.h"
 #include "motion/ReportedMessage.h"
+#include "motion/RtfDocument.h"
 #include "motion/SolutionText.h"
 #include "motion/SolveMotion.h"
 #include "motion/Solvers.h"
 #include "motion/TableDocuments.h"
+#include "web/core/Utf16Text.h"
 
 #include <stdexcept>
 
@@ -244,6 +246,16 @@ char UseLocaleDecimalPoint(std::string_view point) {
     const char separator = SeparatorForDecimalPoint(point);
     SetDecimalSeparator(separator);
     return separator;
+}
+
+std::optional<std::string> RtfText(std::string_view bytes, const CodePageToUtf8& decode) {
+    const RtfDecoder decoder = [&](int codePage, std::string_view in, std::u16string& out) {
+        out += Utf16Of(decode(EncodingOfCodePage(codePage), in));
+    };
+    std::optional<RtfDocument> document = ReadRtfDocument(bytes, decoder);
+    if (!document)
+        return std::nullopt;
+    return Utf8Of(document->text);
 }
 
 } // namespace velomat::web

@@ -16,6 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +106,16 @@ struct GraphOutcome {
     std::string status; ///< kNoBatchLinesText when there is nothing to draw
 };
 GraphOutcome AreaGraph(std::string_view text);
+
+/// Turns bytes into UTF-8 text by the converter named `encoding` (EncodingOfCodePage in
+/// motion/RtfDocument.h), or Windows-1252 where it has no such converter (the page's
+/// TextDecoder).
+using CodePageToUtf8 =
+    std::function<std::string(std::string_view encoding, std::string_view bytes)>;
+
+/// The text of an RTF result file as the window loads it (motion/RtfDocument.h): UTF-8,
+/// lines separated by "\n"; no value when the bytes are not an RTF document the reader takes.
+std::optional<std::string> RtfText(std::string_view bytes, const CodePageToUtf8& decode);
 
 /// The decimal separator of both number conversions ('.' or ',').
 void UseDecimalSeparator(char separator);

@@ -65,6 +65,9 @@ export interface VelomatCore {
   reportedMessage(message: string): string;
   areaTable(text: string, kind: 'copy' | 'csv'): TableData;
   areaGraph(text: string): GraphData;
+  /// The text of an RTF document as the window reads it, or null when the bytes are not one;
+  /// `decode` gives the text of bytes by the converter it names (a view valid during the call).
+  rtfText(bytes: Uint8Array, decode: (encoding: string, bytes: Uint8Array) => string): string | null;
 }
 
 type CoreFactory = (options?: object) => Promise<VelomatCore>;

@@ -1,8 +1,9 @@
 // Save and Load of the result area. Save downloads the area as a plain-text file (UTF-8 with
 // a byte order mark, CR LF between lines), which the window loads back to the same lines.
-// Load reads plain text in the encodings the window reads, decoded by the browser: UTF-8
-// when the bytes are valid UTF-8, UTF-16 after its byte order mark, else code page 936 (read
-// as GB18030); a NUL becomes U+FFFD. A successful load raises the area's capacity, as in the
+// Load reads the RTF documents the window reads through the core's RTF reader, with the
+// browser's decoders for their code-page text, and otherwise plain text in the encodings the
+// window reads, decoded by the browser: UTF-8 when the bytes are valid UTF-8, UTF-16 after its
+// byte order mark, else code page 936 (read as GB18030); a NUL becomes U+FFFD. A successful load raises the area's capacity, as in the
 // window.
 import type { AreaText } from './areaText';
 import type { AreaView } from './areaView';
@@ -26,14 +27,21 @@ export function decodePlainText(bytes: Uint8Array): string {
   return text.replaceAll('\0', '\uFFFD');
 }
 
-/// True when the bytes start like an RTF document ("{\rtf" after an optional UTF-8 byte order
-/// mark and white space).
-function looksLikeRtf(bytes: Uint8Array): boolean {
-  let at = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf ? 3 : 0;
-  const space = (b: number | undefined): boolean => b === 0x20 || (b !== undefined && b >= 9 && b <= 13);
-  while (at < bytes.length && space(bytes[at])) at++;
-  const head = new TextDecoder('latin1').decode(bytes.subarray(at, at + 6));
-  return head.startsWith('{\\rtf') || head.startsWith('{\\urtf');
+const decoders = new Map<string, TextDecoder>();
+
+/// The RTF reader's decoding of 8-bit text: the browser's converter of that name, else
+/// Windows-1252, as the window falls back; invalid bytes become U+FFFD.
+function decodeNamed(encoding: string, bytes: Uint8Array): string {
+  let decoder = decoders.get(encoding);
+  if (decoder === undefined) {
+    try {
+      decoder = new TextDecoder(encoding);
+    } catch {
+      decoder = new TextDecoder('windows-1252');
+    }
+    decoders.set(encoding, decoder);
+  }
+  return decoder.decode(bytes);
 }
 
 export function download(name: string, type: string, parts: BlobPart[]): void {
@@ -64,12 +72,7 @@ export function setUpResultFiles(core: VelomatCore, area: AreaText, view: AreaVi
       showError(core.reportedMessage(`Cannot open file ${file.name}`));
       return;
     }
-    if (looksLikeRtf(bytes)) {
-      // The window's rich-text reader is not part of the page yet.
-      showError(core.reportedMessage('Failed to Load Stream'));
-      return;
-    }
-    area.replace(decodePlainText(bytes));
+    area.replace(core.rtfText(bytes, decodeNamed) ?? decodePlainText(bytes));
     area.capacity = core.areaCapacity(true);
     view.scrollToStart();
   });

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { launchBrowser } from './browser.mjs';
-import { readCases } from './cases.mjs';
+import { casesDir, readCases } from './cases.mjs';
 import { serve } from '../serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -202,10 +202,16 @@ test('save, then load: the same lines, and the capacity raised', async () => {
   await page.waitForFunction(() => window.velomat.area.lineCount > 0);
   assert.deepEqual(await memoLines(page), before);
   assert.equal(await page.evaluate(() => velomat.area.capacity), 2147483632);
-  // Other encodings and breaks: UTF-16 with its mark, code page 936, lone CR and LF.
+  // Other encodings and breaks: UTF-16 with its mark, code page 936, lone CR and LF; RTF as
+  // the window saves it, an old rich-edit document in code page 936, a Cyrillic font's bytes.
   const loads = [
     [Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from('就绪Ready\r\nx', 'utf16le')]), ['就绪Ready', 'x']],
     [Buffer.from([0xbe, 0xcd, 0xd0, 0xf7, 0x0d, 0x61, 0x0a, 0x62]), ['就绪', 'a', 'b']],
+    [fs.readFileSync(path.join(casesDir, 'saved-area.rtf')),
+      ['就绪Ready', 'ID:0,T=0,Vt=1,St=1', 'ID:1,T=0.01,Vt=1.01,St=1.01005', 'Vt=-2.5E-5 {\\x} \t 就绪']],
+    [Buffer.from("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n" +
+      "\\f0\\fs22\\'be\\'cd\\'d0\\'f7 936\\par\r\nID:0,T=0,Vt=1,St=1}\r\n", 'latin1'), ['就绪 936', 'ID:0,T=0,Vt=1,St=1']],
+    [Buffer.from("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset204 X;}}\\'c0\\'e1}", 'latin1'), ['Аб']],
   ];
   for (const [content, lines] of loads) {
     await page.setInputFiles('#LoadFile', { name: 'r.txt', mimeType: 'text/plain', buffer: content });

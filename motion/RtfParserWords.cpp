@@ -1,4 +1,4 @@
-#include "results/RtfParser.h"
+#include "motion/RtfParser.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -316,7 +316,7 @@ void Parser::HandleBodyWord(std::string_view name, bool hasParam, int param) {
         chars.colour = std::max(0, param);
         break;
     case Word::Char:
-        AppendText(QStringView(&found->second.character, 1));
+        AppendText(std::u16string_view(&found->second.character, 1));
         break;
     default:
         break;
@@ -354,9 +354,9 @@ void Parser::HandleUnicode(int value) {
         value += 0x10000;
     const char16_t unit = (value >= 0 && value <= 0xFFFF) ? static_cast<char16_t>(value) : 0xFFFD;
     if (g_.destination == Destination::Body) {
-        AppendText(QStringView(&unit, 1));
+        AppendText(std::u16string_view(&unit, 1));
     } else if (FontEntry* font = CurrentFontEntry(); font != nullptr && !font->named) {
-        font->name.append(QChar(unit));
+        font->name.push_back(unit);
     }
     ucSkip_ = g_.uc;
 }

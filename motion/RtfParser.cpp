@@ -1,6 +1,4 @@
-#include "results/RtfParser.h"
-
-#include "results/RtfReader.h"
+#include "motion/RtfParser.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,12 +27,12 @@ int HexValue(char c) {
 
 } // namespace
 
-Parser::Parser(QByteArrayView bytes) : in_(bytes) {}
+Parser::Parser(std::string_view bytes, const RtfDecoder& decode) : in_(bytes), decode_(decode) {}
 
-std::optional<RtfContent> Parser::Run() {
+std::optional<RtfDocument> Parser::Run() {
     // Callers made sure of "{\rtf" or "{\urtf" after a byte order mark and white space.
-    pos_ = in_.indexOf('{');
-    if (pos_ < 0)
+    pos_ = in_.find('{');
+    if (pos_ == std::string_view::npos)
         return std::nullopt;
     while (pos_ < in_.size() && !ended_) {
         if (!Step())
@@ -122,13 +120,13 @@ Control Parser::ReadControl() {
         control.symbol = first;
         return control;
     }
-    const qsizetype start = pos_;
+    const std::size_t start = pos_;
     while (pos_ < in_.size() && IsLetter(in_[pos_]))
         ++pos_;
     // Longer words than RTF allows are read whole but match no known word.
-    const auto length = static_cast<std::size_t>(pos_ - start);
+    const std::size_t length = pos_ - start;
     control.kind = Control::Kind::Word;
-    control.name = std::string_view(in_.data() + start, std::min(length, kMaxWordLength + 1));
+    control.name = in_.substr(start, std::min(length, kMaxWordLength + 1));
     ReadParam(control);
     if (pos_ < in_.size() && in_[pos_] == ' ')
         ++pos_; // the delimiter belongs to the word
@@ -156,20 +154,20 @@ void Parser::ReadParam(Control& control) {
 
 void Parser::SkipBinary(const Control& control) {
     if (control.hasParam && control.param > 0)
-        pos_ += std::min<qsizetype>(control.param, in_.size() - pos_);
+        pos_ += std::min(static_cast<std::size_t>(control.param), in_.size() - pos_);
 }
 
 void Parser::TextBytes() {
     if (g_.destination == Destination::Body && ucSkip_ == 0) {
         // The common case: a run of plain text goes to the pending bytes at once.
-        const qsizetype start = pos_;
+        const std::size_t start = pos_;
         while (pos_ < in_.size()) {
             const char c = in_[pos_];
             if (c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n')
                 break;
             ++pos_;
         }
-        pending_.append(in_.data() + start, pos_ - start);
+        pending_.append(in_.substr(start, pos_ - start));
         return;
     }
     const char c = in_[pos_++];

@@ -1,20 +1,18 @@
 #pragma once
-// The state machine behind ReadRtf (internal to results/).
+// The state machine behind ReadRtfDocument (internal to motion/).
 //
 // Bytes are taken one token at a time: a brace, a control word or symbol, or a run of
 // text bytes. Text bytes and \'hh bytes wait in `pending_` until something other than a
 // byte comes, and are then decoded together, so that double-byte characters split over
 // two escapes come out whole.
 
-#include "results/CodePageDecoder.h"
-#include "results/RtfContent.h"
+#include "motion/RtfDocument.h"
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QRgb>
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,7 +39,7 @@ struct GroupState {
 };
 
 struct FontEntry {
-    QString name;
+    std::u16string name;
     int charset = -1; ///< -1: none stated
     int codePage = 0; ///< \cpgN; 0: none stated
     bool named = false;
@@ -58,8 +56,8 @@ struct Control {
 
 class Parser {
 public:
-    explicit Parser(QByteArrayView bytes);
-    std::optional<RtfContent> Run();
+    Parser(std::string_view bytes, const RtfDecoder& decode);
+    std::optional<RtfDocument> Run();
 
 private:
     // tokens (RtfParser.cpp)
@@ -84,19 +82,20 @@ private:
     // text and tables (RtfParserText.cpp)
     void PushByte(char byte, bool escaped);
     void Flush();
+    void Decode(int codePage, std::u16string& out);
     int CodePageForBody() const;
     int CodePageOfFont(const FontEntry* font) const;
     FontEntry* CurrentFontEntry();
     const FontEntry* FontAt(int index) const;
-    void AppendText(QStringView text);
+    void AppendText(std::u16string_view text);
     void AppendBreak();
     void EnsureRun();
     void EndFontName();
     void EndColourEntry();
-    RtfContent Finish();
+    RtfDocument Finish();
 
-    QByteArrayView in_;
-    qsizetype pos_ = 0;
+    std::string_view in_;
+    std::size_t pos_ = 0;
     bool ended_ = false;
     bool failed_ = false;
 
@@ -110,16 +109,16 @@ private:
     int defaultFont_ = 0;
     std::map<int, FontEntry> fonts_;
     int fontBeingNamed_ = -1;
-    std::vector<std::optional<QRgb>> colours_;
+    std::vector<std::optional<std::uint32_t>> colours_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colourStated_ = false;
 
-    QByteArray pending_;
-    QString decoded_; ///< reused for decoding pending bytes
-    CodePageDecoder decoder_;
+    std::string pending_;
+    std::u16string decoded_; ///< reused for decoding pending bytes
+    const RtfDecoder& decode_;
     bool lastWasCr_ = false;
 
-    RtfContent out_;
+    RtfDocument out_;
     std::map<CharState, int> formatIndex_;
     std::vector<CharState> formatStates_;
     std::optional<CharState> runState_;

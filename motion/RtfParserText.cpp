@@ -1,4 +1,4 @@
-#include "results/RtfParser.h"
+#include "motion/RtfParser.h"
 
 #include <algorithm>
 
@@ -8,8 +8,31 @@ namespace {
 // More entries than any real document has; beyond them a hostile table is not stored.
 constexpr std::size_t kMaxTableEntries = 4096;
 
-bool NeedsCare(QChar c) {
+bool NeedsCare(char16_t c) {
     return c == u'\r' || c == u'\n' || c == u'\0';
+}
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// White space as font names are trimmed of: controls 9 to 13 and U+0085, and the Unicode
+// space, line and paragraph separators.
+bool IsSpace(char16_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+std::u16string Trimmed(const std::u16string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
 }
 
 } // namespace
@@ -17,14 +40,14 @@ bool NeedsCare(QChar c) {
 void Parser::PushByte(char byte, bool escaped) {
     switch (g_.destination) {
     case Destination::Body:
-        pending_.append(byte);
+        pending_.push_back(byte);
         break;
     case Destination::FontTable:
         if (byte == ';' && !escaped) {
             Flush();
             EndFontName();
         } else if (const FontEntry* font = CurrentFontEntry(); font != nullptr && !font->named) {
-            pending_.append(byte);
+            pending_.push_back(byte);
         }
         break;
     case Destination::ColourTable:
@@ -37,17 +60,25 @@ void Parser::PushByte(char byte, bool escaped) {
 }
 
 void Parser::Flush() {
-    if (pending_.isEmpty())
+    if (pending_.empty())
         return;
     if (g_.destination == Destination::Body) {
-        decoded_.resize(0);
-        decoder_.DecodeInto(CodePageForBody(), pending_, decoded_);
+        decoded_.clear();
+        Decode(CodePageForBody(), decoded_);
         AppendText(decoded_);
     } else if (FontEntry* font = CurrentFontEntry();
                g_.destination == Destination::FontTable && font != nullptr) {
-        decoder_.DecodeInto(CodePageOfFont(font), pending_, font->name);
+        Decode(CodePageOfFont(font), font->name);
     }
-    pending_.resize(0);
+    pending_.clear();
+}
+
+void Parser::Decode(int codePage, std::u16string& out) {
+    // Nearly all text of result files is ASCII, which every supported code page keeps.
+    if (IsAscii(pending_))
+        out.append(pending_.begin(), pending_.end());
+    else
+        decode_(codePage, pending_, out);
 }
 
 int Parser::CodePageForBody() const {
@@ -82,8 +113,8 @@ const FontEntry* Parser::FontAt(int index) const {
     return found == fonts_.end() ? nullptr : &found->second;
 }
 
-void Parser::AppendText(QStringView text) {
-    if (text.isEmpty())
+void Parser::AppendText(std::u16string_view text) {
+    if (text.empty())
         return;
     EnsureRun();
     if (std::none_of(text.begin(), text.end(), NeedsCare)) {
@@ -93,22 +124,22 @@ void Parser::AppendText(QStringView text) {
     }
     // A CR or LF character in the text is a line break, CR LF one break; a NUL would end
     // the text for many programs and is shown as U+FFFD instead.
-    for (const QChar c : text) {
+    for (const char16_t c : text) {
         if (c == u'\n' && lastWasCr_) {
             lastWasCr_ = false;
             continue;
         }
         lastWasCr_ = c == u'\r';
         if (c == u'\r' || c == u'\n')
-            out_.text.append(u'\n');
+            out_.text.push_back(u'\n');
         else
-            out_.text.append(c == u'\0' ? QChar(QChar::ReplacementCharacter) : c);
+            out_.text.push_back(c == u'\0' ? char16_t{0xFFFD} : c);
     }
 }
 
 void Parser::AppendBreak() {
     EnsureRun();
-    out_.text.append(u'\n');
+    out_.text.push_back(u'\n');
     lastWasCr_ = false;
 }
 
@@ -131,24 +162,28 @@ void Parser::EndFontName() {
     FontEntry* font = CurrentFontEntry();
     if (font == nullptr || font->named)
         return;
-    font->name = font->name.trimmed();
+    font->name = Trimmed(font->name);
     font->named = true;
 }
 
 void Parser::EndColourEntry() {
     if (colours_.size() < kMaxTableEntries)
-        colours_.push_back(colourStated_ ? std::optional<QRgb>(qRgb(red_, green_, blue_))
-                                         : std::nullopt);
+        colours_.push_back(colourStated_
+                               ? std::optional<std::uint32_t>(
+                                     0xFF000000U | static_cast<std::uint32_t>(red_) << 16U |
+                                     static_cast<std::uint32_t>(green_) << 8U |
+                                     static_cast<std::uint32_t>(blue_))
+                               : std::nullopt);
     red_ = green_ = blue_ = 0;
     colourStated_ = false;
 }
 
-RtfContent Parser::Finish() {
+RtfDocument Parser::Finish() {
     if (!out_.runs.empty() && out_.runs.back().start == out_.text.size())
         out_.runs.pop_back();
     out_.formats.reserve(formatStates_.size());
     for (const CharState& state : formatStates_) {
-        RtfFormat format;
+        RtfDocumentFormat format;
         if (const FontEntry* font = FontAt(state.font < 0 ? defaultFont_ : state.font))
             format.family = font->name;
         format.halfPoints = state.halfPoints;
