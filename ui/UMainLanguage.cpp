@@ -11,10 +11,10 @@ namespace {
 
 // Sets the caption of every control of the table, in row order. Labels take the size of
 // their new caption; buttons and the check box keep theirs and centre it.
-void ApplyCaptions(QWidget& window, QStringView CaptionRow::*language) {
+void ApplyCaptions(QWidget& window, QString CaptionRow::*language) {
     for (const CaptionRow& row : CaptionTable()) {
-        QWidget* control = window.findChild<QWidget*>(row.control.toString());
-        const QString text = (row.*language).toString();
+        QWidget* control = window.findChild<QWidget*>(row.control);
+        const QString& text = row.*language;
         if (auto* label = qobject_cast<QLabel*>(control)) {
             label->setText(text);
             label->adjustSize();

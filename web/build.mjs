@@ -8,6 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 import { iconPng } from './icon.mjs';
+import { loadCore } from './loadCore.mjs';
 
 const web = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(web, '..');
@@ -20,8 +21,12 @@ fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(out, to));
 
+// The window's switched captions come from the core, so the page shows them before it has
+// loaded its own copy of the core.
+const captions = (await loadCore(coreDir)).captionTable();
 const common = { bundle: true, minify: true, format: 'esm', target: 'es2022', legalComments: 'none', logLevel: 'warning' };
-await esbuild.build({ ...common, entryPoints: [path.join(web, 'src/main.ts')], outfile: path.join(out, 'page.js') });
+await esbuild.build({ ...common, entryPoints: [path.join(web, 'src/main.ts')], outfile: path.join(out, 'page.js'),
+  define: { SWITCHED_CAPTIONS: JSON.stringify(captions) } });
 await esbuild.build({ ...common, entryPoints: [path.join(web, 'src/batchWorker.ts')], outfile: path.join(out, 'batch-worker.js') });
 await esbuild.build({ entryPoints: [path.join(web, 'styles/page.css')], bundle: true, minify: true,
   outfile: path.join(out, 'page.css'), logLevel: 'warning' });

@@ -3,6 +3,7 @@
 // because a C++ exception reaches JavaScript only as a bare number.
 
 #include "motion/AreaCapacity.h"
+#include "motion/CaptionTexts.h"
 #include "motion/ReportedMessage.h"
 #include "web/core/PageCore.h"
 
@@ -172,6 +173,17 @@ val Rtf(const val& bytes, const val& decode) {
     return text ? val(*text) : val::null();
 }
 
+/// The window's switched captions: [control, Chinese, English] per row, in order.
+val Captions() {
+    val rows = val::array();
+    for (std::size_t i = 0; i < kCaptionTexts.size(); ++i) {
+        const CaptionText& text = kCaptionTexts[i];
+        rows.set(i, Array({std::string(text.control), std::string(text.chinese),
+                           std::string(text.english)}));
+    }
+    return rows;
+}
+
 double Capacity(bool loaded) {
     return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
 }
@@ -190,6 +202,7 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("useLocaleDecimalPoint", &LocaleSeparator);
     emscripten::function("areaCapacity", &Capacity);
     emscripten::function("rtfText", &Rtf);
+    emscripten::function("captionTable", &Captions);
     emscripten::function("reportedMessage", &Reported);
     emscripten::function("areaTable", &Table);
     emscripten::function("areaGraph", &Graph);

@@ -68,6 +68,8 @@ export interface VelomatCore {
   /// The text of an RTF document as the window reads it, or null when the bytes are not one;
   /// `decode` gives the text of bytes by the converter it names (a view valid during the call).
   rtfText(bytes: Uint8Array, decode: (encoding: string, bytes: Uint8Array) => string): string | null;
+  /// The window's captions that follow the language: [control, Chinese, English] per row.
+  captionTable(): Array<[string, string, string]>;
 }
 
 type CoreFactory = (options?: object) => Promise<VelomatCore>;

@@ -36,7 +36,9 @@ export function setLanguage(next: Language, remember: boolean): void {
     }
   }
   document.documentElement.lang = next === 'zh' ? 'zh-CN' : 'en';
-  for (const [id, texts] of Object.entries(switchedCaptions)) byId(id).textContent = pick(texts, next);
+  // A check box's caption is the text beside it (`<id>Text`).
+  for (const [id, texts] of switchedCaptions)
+    (document.getElementById(`${id}Text`) ?? byId(id)).textContent = pick(texts, next);
   byId('MnuChinese').setAttribute('aria-pressed', String(next === 'zh'));
   byId('MnuEnglish').setAttribute('aria-pressed', String(next === 'en'));
   for (const sign of document.querySelectorAll<HTMLButtonElement>('button.sign')) {

@@ -6,7 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { readCases } from './cases.mjs';
-import { loadCore } from './loadCore.mjs';
+import { loadCore } from '../loadCore.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const core = await loadCore(process.env.VELOMAT_SITE ?? path.join(root, 'build-web/site'));
