@@ -3,6 +3,7 @@
 #include "motion/SolveMotionCases.h"
 
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace velomat {
@@ -112,6 +113,12 @@ MotionAnswer Answer(NoSolution reason) {
     return answer;
 }
 
+MotionAnswer Answer(NoSolution reason, std::initializer_list<std::pair<Quantity, double>> known) {
+    MotionAnswer answer = Answer(reason);
+    answer.determined.assign(known.begin(), known.end());
+    return answer;
+}
+
 } // namespace detail
 
 double Displacement(double s0, double st) {
@@ -154,11 +161,18 @@ MotionAnswer SolveMotion(const MotionKnowns& k) {
             unknown[unknownCount++] = q;
         }
     }
-    if (unknownCount != 2) {
-        return detail::Answer(NoSolution::NotThreeKnowns);
+    if (unknownCount < 2) {
+        return detail::SolveChecked(k);
     }
-    const detail::Problem p{k.V0.value_or(0.0), k.Vt.value_or(0.0), k.A.value_or(0.0),
-                            k.T.value_or(0.0),  k.S.value_or(0.0),  k.S0};
+    const bool fromPositions = k.S && k.S0 && k.St;
+    const detail::Problem p{
+        k.V0.value_or(0.0),
+        k.Vt.value_or(0.0),
+        k.A.value_or(0.0),
+        k.T.value_or(0.0),
+        k.S.value_or(0.0),
+        k.S0,
+        fromPositions ? Store(Add(Widen(std::fabs(*k.S0)), Widen(std::fabs(*k.St)))) : 0.0};
     for (const CaseEntry& c : kCases) {
         if (c.first == unknown[0] && c.second == unknown[1]) {
             MotionAnswer answer = c.solve(p);
