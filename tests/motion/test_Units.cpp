@@ -5,6 +5,7 @@
 
 #include "FaultOf.h"
 #include "SeparatorScope.h"
+#include "motion/GravityPresets.h"
 #include "motion/NumberText.h"
 #include "motion/Units.h"
 
@@ -127,6 +128,19 @@ TEST(Units, SymbolsAndTheUnitsOfEachQuantity) {
     EXPECT_EQ(FindUnit(A, "g"), Unit::StandardGravity);
     EXPECT_EQ(FindUnit(V0, "g"), std::nullopt);
     EXPECT_EQ(SiUnit(St), Unit::Metre);
+}
+
+TEST(Units, GravityPresetsUpIsPositive) {
+    ASSERT_EQ(kGravityPresets.size(), 4u);
+    EXPECT_EQ(GravityPresetText(kGravityPresets[0], TextLanguage::English), "Earth -9.80665 m/s²");
+    EXPECT_EQ(GravityPresetText(kGravityPresets[1], TextLanguage::English),
+              "Moon -1.62 m/s² (approximate)");
+    EXPECT_EQ(GravityPresetText(kGravityPresets[2], TextLanguage::Chinese),
+              "火星 -3.71 m/s²（近似值）");
+    EXPECT_EQ(GravityPresetText(kGravityPresets[3], TextLanguage::Chinese),
+              "木星 -24.79 m/s²（近似值）");
+    // Earth's is g itself.
+    EXPECT_EQ(kGravityPresets[0].a, ReadTypedValue("-1 g", A, Unit::MetrePerSecondSquared).si);
 }
 
 } // namespace
