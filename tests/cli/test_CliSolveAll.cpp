@@ -87,6 +87,37 @@ TEST(CliSolveAll, WorkedExamplesWrittenOut) {
          {"--v0", "10", "--a", "2", "--t", "5", "--format", "json", "--json-numbers"},
          "[\n{\"V0\":10,\"Vt\":20,\"A\":2,\"T\":5,\"S\":75,\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/"
          "s\",\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"}}\n]\n"},
+        // From the origin S0 = 3: St = 3 + 4.4.
+        {"an origin alone",
+         {"--v0", "12", "--a", "-9.8", "--s0", "3", "--t", "2"},
+         "Solution 1\nV0=12\nVt=-7.6\nA=-9.8\nT=2\nS=4.4\nS0=3\nSt=7.4\n"},
+        // The top of a throw at 29.4 m/s: one solution at rest after 3 s; 29.4 m/s is 105.84
+        // km/h, 106 to 3 digits.
+        {"the top of a flight, in km/h to 3 digits",
+         {"--v0", "29.4", "--a", "-9.8", "--s", "44.1", "--digits", "3", "--unit", "V0=km/h"},
+         "Solution 1\nV0=106 km/h\nVt=0 m/s\nA=-9.8 m/s²\nT=3 s\nS=44.1 m\n"},
+        // 36 km/h = 10 m/s braking at 1 g: T = 10/9.80665 s = 1019.71621297793 ms, S =
+        // 100/19.6133 m = 509.858106488964 cm; 1.02 s and 509.9 cm to 4 digits.
+        {"units typed and asked for",
+         {"--v0", "36km/h", "--a", "-1g", "--vt", "0", "--unit", "S=cm", "--digits", "4"},
+         "Solution 1\nV0=36 km/h\nVt=0 m/s\nA=-1 g\nT=1.02 s\nS=509.9 cm\n"},
+        {"units in json",
+         {"--v0", "36 km/h", "--a", "-1 g", "--vt", "0", "--unit", "S=cm", "--unit", "T=ms",
+          "--format", "json"},
+         "[\n{\"V0\":\"36\",\"Vt\":\"0\",\"A\":\"-1\",\"T\":\"1019.71621297793\","
+         "\"S\":\"509.858106488964\",\"Units\":{\"V0\":\"km/h\",\"Vt\":\"m/s\",\"A\":\"g\","
+         "\"T\":\"ms\",\"S\":\"cm\"}}\n]\n"},
+        // Dropped from 39.92 m: T = √(39.92/4.9) = 2.85428428428393 s, which 2.85 gives to its
+        // digits; Vt = √782.432 = 27.9719859859825 m/s.
+        {"four values checked",
+         {"--v0", "0", "--a", "9.8", "--t", "2.85", "--s", "39.92"},
+         "Solution 1\nV0=0\nVt=27.9719859859825\nA=9.8\nT=2.85428428428393\nS=39.92\n"
+         "Note=checked: agrees with every value given\n"},
+        {"four values checked, json",
+         {"--v0", "0", "--a", "9.8", "--t", "2.85", "--s", "39.92", "--format", "json"},
+         "[\n{\"V0\":\"0\",\"Vt\":\"27.9719859859825\",\"A\":\"9.8\",\"T\":"
+         "\"2.85428428428393\",\"S\":\"39.92\",\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/s\","
+         "\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"},\"Checked\":true}\n]\n"},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,6 +323,9 @@ TEST(CliSolveAll, NoSolutionAndErrorsExitOneWithTheMessage) {
         {"four values that disagree",
          {"--v0", "12.0", "--a", "-9.80", "--t", "2.00", "--s", "4.60"},
          "inconsistent: from V0, A and T the displacement is 4.4 m, not 4.6 m"},
+        {"a value with a unit of another quantity",
+         {"--v0", "36 km", "--a", "1", "--t", "1"},
+         "'36 km' is not a valid floating point value"},
         {"T = 0 leaves A undetermined, V0 is Vt",
          {"--vt", "3", "--t", "0", "--s", "0"},
          "T = 0 leaves A undetermined; V0 = 3 m/s"},
