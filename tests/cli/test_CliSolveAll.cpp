@@ -150,7 +150,8 @@ TEST(CliSolveAll, TextsWorkedOutInExactArithmetic) {
         {"json numbers",
          {"--format", "json", "--json-numbers"},
          "[\n{\"V0\":78.38263534249529,\"Vt\":78.38262971887924,\"A\":-88.9813682992114,"
-         "\"T\":6.319992774881599e-08,\"S\":4.953776712701429e-06}\n]\n"},
+         "\"T\":6.319992774881599e-08,\"S\":4.953776712701429e-06,\"Units\":{\"V0\":\"m/s\","
+         "\"Vt\":\"m/s\",\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"}}\n]\n"},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);

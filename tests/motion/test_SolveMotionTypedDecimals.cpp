@@ -84,15 +84,16 @@ TEST(SolveMotionTypedDecimals, BinaryDiscriminantsWithinTheBoundAreADoubleRoot) 
     }
 }
 
-/// m/10^places as the text a user types: "29.4" for 294, 1.
+/// m/10^places (places 1 or 3) as the text a user types: "29.4" for 294, 1.
 std::string Decimal(std::int64_t m, int places) {
-    const bool minus = m < 0;
-    std::string digits = std::to_string(minus ? -m : m);
-    if (static_cast<int>(digits.size()) <= places) {
-        digits.insert(0, static_cast<std::size_t>(places + 1) - digits.size(), '0');
-    }
-    digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
-    return (minus ? "-" : "") + digits;
+    const std::int64_t scale = places == 1 ? 10 : 1000;
+    const std::int64_t magnitude = m < 0 ? -m : m;
+    const std::string fraction = std::to_string(scale + magnitude % scale).substr(1);
+    std::string text = m < 0 ? "-" : "";
+    text += std::to_string(magnitude / scale);
+    text += '.';
+    text += fraction;
+    return text;
 }
 
 // Random decimal problems V0 = m/10, A = -a/10, S = s/1000 (and the same with Vt known): the
