@@ -48,27 +48,7 @@ ReadProblem ReadKnowns(const SolveAllRequest& request) {
     };
     for (const auto& [field, q] : kFields) {
         if (const auto& text = request.texts[field]) {
-            const double value = read(*text, q);
-            switch (q) {
-            case Quantity::S0:
-                k.S0 = value;
-                break;
-            case Quantity::V0:
-                k.V0 = value;
-                break;
-            case Quantity::St:
-                k.St = value;
-                break;
-            case Quantity::Vt:
-                k.Vt = value;
-                break;
-            case Quantity::T:
-                k.T = value;
-                break;
-            default:
-                k.A = value;
-                break;
-            }
+            KnownOf(k, q) = read(*text, q);
         }
     }
     if (request.displacement) {

@@ -19,6 +19,14 @@ constexpr FigureTexts kFigures[] = {
     {"the final speed is at least |Vt| = ", "末速度至少为|Vt| = ", Quantity::Vt},
 };
 
+/// The words around the clash's names and values: ": from V0, A and T the displacement is
+/// 4.4 m, not 4.6 m" / "：由V0、A和T得位移为4.4 m，而非4.6 m".
+struct ClashWords {
+    std::string_view from, comma, andWord, the, is, notWord;
+};
+constexpr ClashWords kEnglishClash = {": from ", ", ", " and ", " the ", " is ", ", not "};
+constexpr ClashWords kChineseClash = {"：由", "、", "和", "得", "为", "，而非"};
+
 std::string NameAndValue(Quantity q, double value, const ValueStyle& style) {
     std::string text(QuantityName(q));
     text += " = ";
@@ -61,27 +69,18 @@ std::string ReasonMessage(const MotionAnswer& answer, TextLanguage language,
     }
     if (answer.clash) {
         const Clash& c = *answer.clash;
-        const std::string_view from0 = QuantityName(c.from[0]), from1 = QuantityName(c.from[1]),
-                               from2 = QuantityName(c.from[2]);
-        if (chinese) {
-            text += "：由";
-            (((text += from0) += "、") += from1) += "和";
-            text += from2;
-            text += "得";
-            text += QuantityWord(c.quantity, language);
-            text += "为";
-            text += ShownValue(c.solved, c.quantity, style);
-            text += "，而非";
-        } else {
-            text += ": from ";
-            (((text += from0) += ", ") += from1) += " and ";
-            text += from2;
-            text += " the ";
-            text += QuantityWord(c.quantity, language);
-            text += " is ";
-            text += ShownValue(c.solved, c.quantity, style);
-            text += ", not ";
-        }
+        const ClashWords& w = chinese ? kChineseClash : kEnglishClash;
+        text += w.from;
+        text += QuantityName(c.from[0]);
+        text += w.comma;
+        text += QuantityName(c.from[1]);
+        text += w.andWord;
+        text += QuantityName(c.from[2]);
+        text += w.the;
+        text += QuantityWord(c.quantity, language);
+        text += w.is;
+        text += ShownValue(c.solved, c.quantity, style);
+        text += w.notWord;
         text += ShownValue(c.given, c.quantity, style);
     }
     return text;

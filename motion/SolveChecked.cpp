@@ -14,45 +14,14 @@ namespace {
 /// magnitude of the known and the solved value.
 constexpr double kNoise = 0x1p-40;
 
-std::optional<double> KnownOf(const MotionKnowns& k, Quantity q) {
-    switch (q) {
-    case Quantity::V0:
-        return k.V0;
-    case Quantity::Vt:
-        return k.Vt;
-    case Quantity::A:
-        return k.A;
-    case Quantity::T:
-        return k.T;
-    default:
-        return k.S;
-    }
-}
-
-/// The knowns with only `from` of the five kept (and the positions when S is kept; the
-/// origin S0 always).
+/// The knowns with only `from` of the five kept (and St when S is kept; the origin S0 always).
 MotionKnowns KeepOnly(const MotionKnowns& k, const std::array<Quantity, 3>& from) {
     MotionKnowns kept;
     kept.S0 = k.S0;
     for (const Quantity q : from) {
-        const std::optional<double> value = KnownOf(k, q);
-        switch (q) {
-        case Quantity::V0:
-            kept.V0 = value;
-            break;
-        case Quantity::Vt:
-            kept.Vt = value;
-            break;
-        case Quantity::A:
-            kept.A = value;
-            break;
-        case Quantity::T:
-            kept.T = value;
-            break;
-        default:
-            kept.S = value;
+        KnownOf(kept, q) = KnownOf(k, q);
+        if (q == Quantity::S) {
             kept.St = k.St;
-            break;
         }
     }
     return kept;
@@ -64,7 +33,7 @@ bool Reproduces(const MotionKnowns& k, double solved, Quantity q) {
     const Ext larger = Widen(std::fmax(std::fabs(given), std::fabs(solved)));
     const Ext allowed = Add(Widen(tolerance), Mul(Widen(kNoise), larger));
     const Ext off = Sub(Widen(solved), Widen(given));
-    return (off < 0 ? -off : off) <= allowed;
+    return !((off < 0 ? -off : off) > allowed);
 }
 
 /// The first known beside `from` that s misses, or nothing when it reproduces them all.

@@ -33,6 +33,28 @@ double& FieldOf(MotionSolution& s, Quantity q) {
     return s.S;
 }
 
+/// The field of q in k, const or not.
+template <class Knowns> auto& FieldIn(Knowns& k, Quantity q) {
+    switch (q) {
+    case V0:
+        return k.V0;
+    case Vt:
+        return k.Vt;
+    case A:
+        return k.A;
+    case T:
+        return k.T;
+    case S:
+        return k.S;
+    case S0:
+        return k.S0;
+    case St:
+        return k.St;
+    }
+    assert(false && "a quantity outside the enumeration");
+    return k.S;
+}
+
 using CaseFunction = MotionAnswer (*)(const detail::Problem&);
 
 struct CaseEntry {
@@ -120,6 +142,14 @@ MotionAnswer Answer(NoSolution reason, std::initializer_list<std::pair<Quantity,
 }
 
 } // namespace detail
+
+std::optional<double>& KnownOf(MotionKnowns& k, Quantity q) {
+    return FieldIn(k, q);
+}
+
+const std::optional<double>& KnownOf(const MotionKnowns& k, Quantity q) {
+    return FieldIn(k, q);
+}
 
 double Displacement(double s0, double st) {
     return Store(Sub(Widen(st), Widen(s0)));

@@ -80,6 +80,10 @@ struct MotionKnowns {
     std::array<double, 5> tolerance{};
 };
 
+/// The field of q in k, S0 and St included: e.g. KnownOf(k, Quantity::A) is k.A.
+std::optional<double>& KnownOf(MotionKnowns& k, Quantity q);
+const std::optional<double>& KnownOf(const MotionKnowns& k, Quantity q);
+
 /// S = St - S0, stored once: the known displacement of the positions the user keeps.
 /// Throws OverflowError when the difference is beyond the double range.
 double Displacement(double s0, double st);

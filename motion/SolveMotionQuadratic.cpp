@@ -15,6 +15,8 @@
 
 #include "motion/SolveMotionCases.h"
 
+#include <limits>
+
 namespace velomat::detail {
 
 namespace {
@@ -55,6 +57,8 @@ double ValueIn(const Problem& p, Quantity q) {
     return q == V0 ? p.V0 : p.Vt;
 }
 
+constexpr double kLargestDouble = std::numeric_limits<double>::max();
+
 Ext Magnitude(Ext x) {
     return x < 0 ? -x : x;
 }
@@ -64,7 +68,8 @@ Ext Magnitude(Ext x) {
 bool WithinTypedRounding(const Problem& p, Ext square, Ext d) {
     const Ext spread = Add(Magnitude(Widen(p.S)), Widen(p.positionsMagnitude));
     const Ext terms = Add(square, Mul(Magnitude(Mul(kTwo, Widen(p.A))), spread));
-    return Magnitude(d) <= Mul(Widen(kDoubleRootBound), terms);
+    // Only < and > between extended values, as everywhere in the model.
+    return !(Magnitude(d) > Mul(Widen(kDoubleRootBound), terms));
 }
 
 /// Why D < 0 gives no solution, with its figure: from V0, the highest (A < 0) or lowest
@@ -74,8 +79,9 @@ MotionAnswer NoRealRoot(const Problem& p, const QuadraticCase& c, Ext square, Ex
     if (c.known == V0) {
         answer.figure = ReasonFigure{p.A < 0 ? FigureKind::HighestPoint : FigureKind::LowestPoint,
                                      Store(Div(square, Mul(Widen(-2.0), Widen(p.A))))};
-    } else {
-        answer.figure = ReasonFigure{FigureKind::LeastFinalSpeed, Store(Sqrt(twoAS))};
+    } else if (const Ext least = Sqrt(twoAS); least < Widen(kLargestDouble)) {
+        // (The highest point lies below S, so it is a double; the least speed may not be.)
+        answer.figure = ReasonFigure{FigureKind::LeastFinalSpeed, Store(least)};
     }
     return answer;
 }

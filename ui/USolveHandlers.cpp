@@ -94,12 +94,11 @@ void TFrmSolve::ShowValues() {
 MotionKnowns TFrmSolve::ReadKnowns() {
     MotionKnowns k;
     k.S0 = ParseBox(boxes_.S0);
-    std::optional<double>* fields[] = {&k.V0, &k.Vt, &k.A, &k.T, &k.S};
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (!rows_[i]->known->isChecked())
             continue;
         const TypedValue typed = rows_[i]->Read();
-        *fields[i] = typed.si;
+        KnownOf(k, rows_[i]->quantity) = typed.si;
         k.tolerance[i] = typed.tolerance;
     }
     return k;

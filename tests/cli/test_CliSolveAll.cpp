@@ -347,7 +347,8 @@ TEST(CliSolveAll, NoSolutionAndErrorsExitOneWithTheMessage) {
         {"positions out of reach",
          {"--v0", "1", "--a", "-9.8", "--s0", "-50", "--st", "50"},
          "no real solution: the highest point is S = 0.0510204081632653 m"},
-        // 4 m/s down, 2 m/s² up over 5 m down: Vt² >= 2·2·5 = 20, |Vt| >= 4.47213595499958.
+        // 5 m down (S = -5) with A = -2: Vt² = V0² + 2·2·5 >= 20, so |Vt| >= √20 =
+        // 4.47213595499958 and -1 m/s cannot be reached.
         {"a final speed too low to reach",
          {"--vt", "-1", "--a", "-2", "--s", "-5"},
          "no real solution: the final speed is at least |Vt| = 4.47213595499958 m/s"},

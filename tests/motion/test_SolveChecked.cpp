@@ -121,6 +121,10 @@ TEST(SolveChecked, MessagesCarryTheirFigures) {
         EXPECT_EQ(ReasonMessage(answer, TextLanguage::English), c.english);
         EXPECT_EQ(ReasonMessage(answer, TextLanguage::Chinese), c.chinese);
     }
+    // A least speed beyond the double range has no figure: √(2·1.7e308·1.7e308) = 2.4e308.
+    const MotionAnswer huge = SolveMotion({.Vt = 1, .A = 1.7e308, .S = 1.7e308});
+    EXPECT_EQ(huge.reason, NoSolution::NoRealSolution);
+    EXPECT_EQ(ReasonMessage(huge, TextLanguage::English), "no real solution");
     // In the units chosen: 0.0510204081632653 m is 5.10 cm to 3 digits.
     ValueStyle style;
     style.units[static_cast<std::size_t>(S)] = Unit::Centimetre;
