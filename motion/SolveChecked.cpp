@@ -33,7 +33,8 @@ bool Reproduces(const MotionKnowns& k, double solved, Quantity q) {
     const Ext larger = Widen(std::fmax(std::fabs(given), std::fabs(solved)));
     const Ext allowed = Add(Widen(tolerance), Mul(Widen(kNoise), larger));
     const Ext off = Sub(Widen(solved), Widen(given));
-    return !((off < 0 ? -off : off) > allowed);
+    const Ext magnitude = off < Widen(0.0) ? Sub(Widen(0.0), off) : off; // exact
+    return !(magnitude > allowed);
 }
 
 /// The first known beside `from` that s misses, or nothing when it reproduces them all.

@@ -59,8 +59,10 @@ double ValueIn(const Problem& p, Quantity q) {
 
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
 
+/// |x|, exactly: 0 - x for a negative x (written with the model's operations and comparisons
+/// between extended values only).
 Ext Magnitude(Ext x) {
-    return x < 0 ? -x : x;
+    return x < Widen(0.0) ? Sub(Widen(0.0), x) : x;
 }
 
 /// |D| <= 2^-51 · (K² + |2·A|·(|S| + |S0| + |St|)), the positions only where S came from
@@ -68,7 +70,6 @@ Ext Magnitude(Ext x) {
 bool WithinTypedRounding(const Problem& p, Ext square, Ext d) {
     const Ext spread = Add(Magnitude(Widen(p.S)), Widen(p.positionsMagnitude));
     const Ext terms = Add(square, Mul(Magnitude(Mul(kTwo, Widen(p.A))), spread));
-    // Only < and > between extended values, as everywhere in the model.
     return !(Magnitude(d) > Mul(Widen(kDoubleRootBound), terms));
 }
 
@@ -133,7 +134,7 @@ MotionAnswer SolveQuadratic(const Problem& p, const QuadraticCase& c) {
         s.turningPoint = true;
         return Answer(std::move(s));
     }
-    if (d < 0) {
+    if (d < Widen(0.0)) {
         return NoRealRoot(p, c, square, twoAS);
     }
     const Ext w = Sqrt(d);
