@@ -56,7 +56,8 @@ constexpr const char* kTableFooter =
 constexpr const char* kSolveDescription =
     "One solver of the single page, from the quantities given (the others are 0, as the boxes "
     "start); without SOLVER, the complete solver: any three of V0, Vt, A, T and the "
-    "displacement S give the other two, every solution.";
+    "displacement S give the other two, every solution (four or five are checked against each "
+    "other).";
 
 constexpr const char* kSolveFooter =
     "Solvers:\n"
