@@ -3,6 +3,7 @@
 // captions of both languages, and the wiring of its handlers.
 
 #include "app/EventGuard.h"
+#include "ui/EnterClicksButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,6 +79,7 @@ TFrmSolve::TFrmSolve(QWidget* owner)
     ConnectHandlers();
     ApplyCaptions();
     ClearAnswer();
+    new EnterClicksButtons(this); // as in the main window: Return clicks the focused button
 }
 
 void TFrmSolve::BuildRows() {
@@ -183,6 +185,11 @@ void TFrmSolve::ApplyCaptions() {
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(text);
+    }
+    // A tick and a box are named by the quantity of their row: "已知 初始速度V0(m/s)".
+    for (const Row& row : Rows()) {
+        row.known->setAccessibleName(row.known->text() + QLatin1Char(' ') + row.caption->text());
+        row.value->setAccessibleName(row.caption->text());
     }
 }
 

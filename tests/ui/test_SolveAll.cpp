@@ -5,6 +5,7 @@
 #include "test_MainWindowFixture.h"
 #include "ui/USolve.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -221,6 +222,50 @@ TEST_F(SolveAll, TheWorkingFollowsTheInterfaceLanguageAndTheTicksStay) {
                            "T = 2·S/(V0 + Vt) = 2·(-5)/(12 + 15.556349186104) = -0.36289277409225\n"
                            "T < 0: before the start"));
     });
+}
+
+TEST_F(SolveAll, ReturnAndEnterClickTheFocusedButton) {
+    Type({{"EditS0", "5"}, {"EditSt", "0"}, {"EditV0", "12"}, {"EditA", "-9.8"}});
+    WithSolveWindow([&](TFrmSolve& w) {
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+        w.BtnSolve->setFocus();
+        QTest::keyClick(w.BtnSolve, Qt::Key_Return);
+        EXPECT_FALSE(w.LblSolution1->text().isEmpty()) << "Return solved";
+        w.BtnApply2->setFocus();
+        QTest::keyClick(w.BtnApply2, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_EQ(Box(QStringLiteral("EditT"))->text(), QStringLiteral("2.81187236592898"))
+        << "keypad Enter applied the second solution";
+}
+
+TEST_F(SolveAll, EveryTickAndBoxIsNamedByItsQuantityInTheLanguageInForce) {
+    const auto nameOf = [](QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        if (english)
+            Window().MnuEnglishClick();
+        WithSolveWindow([&](TFrmSolve& w) {
+            EXPECT_EQ(nameOf(w.ChkKnownV0), english ? QStringLiteral("Known Initial speed V0(m/s)")
+                                                    : QStringLiteral("已知 初始速度V0(m/s)"));
+            EXPECT_EQ(nameOf(w.EditKnownS), english ? QStringLiteral("Displacement S=St-S0(m)")
+                                                    : QStringLiteral("位移S=St-S0(m)"));
+            QStringList names;
+            for (QWidget* control : w.findChildren<QWidget*>()) {
+                if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+                    qobject_cast<QLineEdit*>(control) == nullptr)
+                    continue;
+                const QString name = nameOf(control);
+                EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+                EXPECT_FALSE(names.contains(name) &&
+                             !control->objectName().startsWith(QStringLiteral("BtnApply")))
+                    << name.toStdString() << " twice";
+                names << name;
+            }
+        });
+    }
 }
 
 TEST_F(SolveAll, ASolvedDisplacementGoesIntoStAsS0PlusS) {
