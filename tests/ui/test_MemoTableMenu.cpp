@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace velomat::testing {
@@ -151,6 +153,47 @@ TEST_F(MemoTableMenuTest, ExportWritesTheCsvFileThroughItsOwnDialog) {
     EXPECT_EQ(Window().MemoMenu->ExportDlg->nameFilters(),
               QStringList{QStringLiteral("CSV (*.csv)")});
     EXPECT_TRUE(Window().SaveDlg->LastPath().isEmpty()) << "the result-file dialog is untouched";
+}
+
+TEST_F(MemoTableMenuTest, ExportSuggestsANameAndAsksBeforeReplacingAFile) {
+    ASSERT_NO_FATAL_FAILURE(RunThreeRows());
+    const QString path = home_.filePath(QStringLiteral("old.csv"));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "refused");
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "the old table"));
+        QString offered;
+        int showings = 0;
+        ModalCatcher catcher([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (++showings > 1) { // back after the question was refused
+                QMetaObject::invokeMethod(dialog, "reject");
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            offered = name->text();
+            name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Window().MemoMenu->MnuExportCsv->trigger();
+        QApplication::processEvents();
+        const auto& seen = catcher.Seen();
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[0].title, QStringLiteral("导出CSV文件Export CSV"));
+        EXPECT_EQ(seen[1].className, QStringLiteral("QMessageBox"));
+        EXPECT_TRUE(seen[1].text.contains(QStringLiteral("old.csv"))) << seen[1].text.toStdString();
+        if (replace) {
+            EXPECT_TRUE(ReadTestFile(path).startsWith("\xEF\xBB\xBFID,T(s)"));
+        } else {
+            EXPECT_EQ(offered, QStringLiteral("velomat-table.csv")) << "before any export";
+            EXPECT_EQ(ReadTestFile(path), QByteArray("the old table"));
+            EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        }
+    }
 }
 
 TEST_F(MemoTableMenuTest, AFailedExportIsReportedOnce) {
