@@ -27,8 +27,9 @@ TEST(AxisScale, SharesOfAxesOfEverySize) {
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ShareOf(c.axis, c.value), c.share) << c.value;
-        if (c.share > -2 && c.share < 2)
+        if (c.share > -2 && c.share < 2) {
             EXPECT_DOUBLE_EQ(ValueAt(c.axis, c.share), c.value) << c.share;
+        }
     }
     EXPECT_EQ(ValueAt({-DBL_MAX, DBL_MAX}, 2), DBL_MAX) << "stops at the largest double";
 }

@@ -104,12 +104,6 @@ TEST(AxisTicks, AStepBelowTheSmallestDoubleGivesNoTicks) {
     EXPECT_TRUE(NiceTicks(0, DBL_TRUE_MIN, 10).values.empty());
 }
 
-} // namespace
-} // namespace velomat
-
-namespace velomat {
-namespace {
-
 struct ValueAxisCase {
     const char* name;
     ValueRange data;

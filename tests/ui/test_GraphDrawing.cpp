@@ -165,7 +165,7 @@ TEST_F(GraphDrawing, ValueAxesFitTheDataAndReachZeroOnlyWhenItIsNear) {
     EXPECT_LE(vt.hi, 10.5 + 0.1 * 9.5);
 
     // Far from zero: a small margin, no zero.
-    SetArea(BatchText(11, [](int i) { return BatchRow{i, double(i), 100 + i, 1000 + 6.0 * i}; }));
+    SetArea(BatchText(11, [](int i) { return BatchRow{i, double(i), 100.0 + i, 1000 + 6.0 * i}; }));
     TFrmGraph* far = OpenGraph();
     ASSERT_NE(far, nullptr);
     const ValueRange away = far->ChartSt->ValueAxisRange();

@@ -1,6 +1,7 @@
 // The graph window's pictures: PNG, PNG 2×, SVG and PDF files through its export dialog, and
 // failed writes that keep what was there.
 
+#include "ReplaceQuestion.h"
 #include "support/FileSizeLimit.h"
 #include "test_GraphFixture.h"
 #include "ui/RememberingFileDialog.h"
@@ -251,27 +252,9 @@ TEST_F(GraphExport, TheDialogSuggestsANameAndAsksBeforeReplacingAFile) {
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "refused");
         ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "the old picture"));
-        QString offered;
-        int showings = 0;
-        ModalCatcher catcher([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-                return;
-            }
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            if (++showings > 1) { // back after the question was refused
-                QMetaObject::invokeMethod(dialog, "reject");
-                return;
-            }
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            offered = name->text();
-            name->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        QTest::mouseClick(graph_->BtnExport, Qt::LeftButton);
-        QApplication::processEvents();
-        const auto& seen = catcher.Seen();
+        const SaveOverFile saved =
+            SaveOver([&] { QTest::mouseClick(graph_->BtnExport, Qt::LeftButton); }, path, replace);
+        const auto& seen = saved.seen;
         ASSERT_GE(seen.size(), 2u);
         EXPECT_EQ(seen[0].title, QStringLiteral("导出图像Export Graph"));
         EXPECT_EQ(seen[1].className, QStringLiteral("QMessageBox"));
@@ -279,7 +262,7 @@ TEST_F(GraphExport, TheDialogSuggestsANameAndAsksBeforeReplacingAFile) {
         if (replace) {
             EXPECT_FALSE(Png(path).isNull());
         } else {
-            EXPECT_EQ(offered, QStringLiteral("motion-graph.png")) << "before any export";
+            EXPECT_EQ(saved.offered, QStringLiteral("motion-graph.png")) << "before any export";
             EXPECT_EQ(ReadTestFile(path), QByteArray("the old picture"));
         }
     }

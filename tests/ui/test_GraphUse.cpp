@@ -113,9 +113,10 @@ TEST_F(GraphUse, EveryControlHasAnAccessibleNameInTheLanguageInForce) {
                   english ? QStringLiteral("Status") : QStringLiteral("状态"));
         EXPECT_EQ(NameOf(graph->LblStatus), graph->LblStatus->text());
         for (QWidget* control : graph->findChildren<QWidget*>()) {
-            if (control->focusPolicy() & Qt::TabFocus)
+            if (control->focusPolicy() & Qt::TabFocus) {
                 EXPECT_FALSE(NameOf(control).isEmpty()) << control->metaObject()->className() << " "
                                                         << control->objectName().toStdString();
+            }
         }
         graph->close();
     }

@@ -1,6 +1,7 @@
 // The result area's context menu and its table items, driven as the user does: the menu
 // opened on the area, the items triggered, the export dialog answered.
 
+#include "ReplaceQuestion.h"
 #include "test_BatchFixture.h"
 #include "ui/MemoTableMenu.h"
 
@@ -161,27 +162,9 @@ TEST_F(MemoTableMenuTest, ExportSuggestsANameAndAsksBeforeReplacingAFile) {
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replaced" : "refused");
         ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "the old table"));
-        QString offered;
-        int showings = 0;
-        ModalCatcher catcher([&](QWidget* modal) {
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-                return;
-            }
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            if (++showings > 1) { // back after the question was refused
-                QMetaObject::invokeMethod(dialog, "reject");
-                return;
-            }
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            offered = name->text();
-            name->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        Window().MemoMenu->MnuExportCsv->trigger();
-        QApplication::processEvents();
-        const auto& seen = catcher.Seen();
+        const SaveOverFile saved =
+            SaveOver([&] { Window().MemoMenu->MnuExportCsv->trigger(); }, path, replace);
+        const auto& seen = saved.seen;
         ASSERT_GE(seen.size(), 2u);
         EXPECT_EQ(seen[0].title, QStringLiteral("导出CSV文件Export CSV"));
         EXPECT_EQ(seen[1].className, QStringLiteral("QMessageBox"));
@@ -189,7 +172,7 @@ TEST_F(MemoTableMenuTest, ExportSuggestsANameAndAsksBeforeReplacingAFile) {
         if (replace) {
             EXPECT_TRUE(ReadTestFile(path).startsWith("\xEF\xBB\xBFID,T(s)"));
         } else {
-            EXPECT_EQ(offered, QStringLiteral("velomat-table.csv")) << "before any export";
+            EXPECT_EQ(saved.offered, QStringLiteral("velomat-table.csv")) << "before any export";
             EXPECT_EQ(ReadTestFile(path), QByteArray("the old table"));
             EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
         }
