@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream fp-utils libglib2.0-bin
   libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils qt6-translations-l10n
+  chromium fontconfig
 )
 
 missing=()
