@@ -96,7 +96,10 @@ ValueRange ValueAxisRange(ValueRange data, double margin) {
     if (data.lo == data.hi) {
         const Ext tenth = Mul(lo, Widen(data.lo > 0 ? 0.1 : -0.1));
         const Ext room = data.lo == 0 ? Widen(1) : tenth;
-        return {Clamped(Sub(lo, room)), Clamped(Add(hi, room))};
+        ValueRange range{Clamped(Sub(lo, room)), Clamped(Add(hi, room))};
+        if (!(range.lo < range.hi)) // a tenth of the smallest doubles rounds away
+            range = {std::nextafter(data.lo, -DBL_MAX), std::nextafter(data.hi, DBL_MAX)};
+        return range;
     }
     const Ext spread = Sub(hi, lo);
     const Ext near = Mul(spread, Widen(kNearZero));

@@ -124,6 +124,7 @@ const ValueAxisCase kValueAxes[] = {
     {"OneValue", {5, 5}, {4.5, 5.5}},
     {"OneNegativeValue", {-5, -5}, {-5.5, -4.5}},
     {"OneZero", {0, 0}, {-1, 1}},
+    {"OneSmallestDouble", {DBL_TRUE_MIN, DBL_TRUE_MIN}, {0, 2 * DBL_TRUE_MIN}},
     {"Empty", {}, {0, 1}},
     {"BeyondTheDoubleRange", {-1e308, 1e308}, {-1.1e308, 1.1e308}},
     {"EndsAtTheLargestDouble", {-1.7e308, 1.7e308}, {-DBL_MAX, DBL_MAX}},
