@@ -4,6 +4,7 @@
 #include "motion/AxisScale.h"
 #include "motion/AxisTicks.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/ScreenFit.h"
 #include "ui/UGraphAxisTitle.h"
 #include "ui/UGraphChart.h"
 
@@ -61,14 +62,8 @@ TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWid
 }
 
 void TFrmGraph::FitOnScreen() {
-    QSize size = kOpeningSize;
     const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
-    if (on != nullptr) {
-        // The frame's room as the desktop usually draws it: a title bar and thin borders.
-        const QSize frame(16, 40);
-        size = size.boundedTo(on->availableGeometry().size() - frame);
-    }
-    resize(size);
+    resize(BoundedToScreen(kOpeningSize, on));
 }
 
 void TFrmGraph::SetLanguage(TextLanguage language) {

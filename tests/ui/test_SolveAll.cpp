@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -494,6 +496,32 @@ TEST_F(SolveAll, FourTickedValuesAreCheckedOrTheClashIsNamed) {
         });
         EXPECT_TRUE(messages_.isEmpty());
     }
+}
+
+TEST_F(SolveAll, TheWindowFitsTheScreenAndEveryControlStaysWithinReach) {
+    WithSolveWindow([](TFrmSolve& w) {
+        // On this screen it opens at its full size, inside the available area.
+        const QSize available = w.screen()->availableGeometry().size();
+        EXPECT_EQ(w.size(), QSize(780, 520));
+        EXPECT_LE(w.frameGeometry().width(), available.width());
+        EXPECT_LE(w.frameGeometry().height(), available.height());
+        EXPECT_FALSE(w.ScrSolve->verticalScrollBar()->isVisible()) << "nothing to scroll";
+
+        // A 1600 x 1000 screen at scale factor 2: 800 x 500 logical pixels.
+        w.FitInto(QSize(800, 500));
+        QApplication::processEvents();
+        EXPECT_LE(w.width(), 800 - 16);
+        EXPECT_LE(w.height(), 500 - 40);
+        for (QWidget* control :
+             {static_cast<QWidget*>(w.BtnApply1), static_cast<QWidget*>(w.BtnApply2),
+              static_cast<QWidget*>(w.BtnClose)}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            w.ScrSolve->ensureWidgetVisible(control);
+            QApplication::processEvents();
+            const QRect shown = QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(w.rect().contains(shown)) << "scrolled into the window";
+        }
+    });
 }
 
 TEST_F(SolveAll, NewControlsHaveAccessibleNamesInTheLanguage) {
