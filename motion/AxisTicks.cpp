@@ -1,6 +1,7 @@
 #include "motion/AxisTicks.h"
 
 #include "motion/Arithmetic.h"
+#include "motion/NumberText.h"
 #include "motion/PowersOfTen.h"
 
 #include <algorithm>
@@ -109,6 +110,51 @@ ValueRange AxisRangeFor(ValueRange data, double margin, int wanted) {
     if (!(range.lo < range.hi)) // values so small that no room is left between them
         range = {range.lo - 1, range.hi + 1};
     return range;
+}
+
+ValueRange ValueAxisRange(ValueRange data, double margin) {
+    if (data.Empty())
+        return {0, 1};
+    const Ext lo = Widen(data.lo);
+    const Ext hi = Widen(data.hi);
+    if (data.lo == data.hi) {
+        const Ext tenth = Mul(lo, Widen(data.lo > 0 ? 0.1 : -0.1));
+        const Ext room = data.lo == 0 ? Widen(1) : tenth;
+        ValueRange range{Clamped(Sub(lo, room)), Clamped(Add(hi, room))};
+        if (!(range.lo < range.hi)) // a tenth of the smallest doubles rounds away
+            range = {std::nextafter(data.lo, -DBL_MAX), std::nextafter(data.hi, DBL_MAX)};
+        return range;
+    }
+    const Ext spread = Sub(hi, lo);
+    const Ext near = Mul(spread, Widen(kNearZero));
+    const Ext room = Mul(spread, Widen(margin));
+    ValueRange range{Clamped(Sub(lo, room)), Clamped(Add(hi, room))};
+    if (data.lo > 0 && !(lo > near))
+        range.lo = 0;
+    if (data.hi < 0 && !(Sub(Widen(0), hi) > near))
+        range.hi = 0;
+    if (!(range.lo < range.hi)) // values so close that no room is left between them
+        range = {data.lo, data.hi};
+    return range;
+}
+
+std::string TickText(double value) {
+    const std::string plain = FormatNumber(value);
+    const std::size_t sign = plain.starts_with('-') ? 1 : 0;
+    const std::size_t point = plain.find(DecimalSeparator(), sign);
+    const std::size_t whole = (point == std::string::npos ? plain.size() : point) - sign;
+    constexpr std::size_t kMillionDigits = 7;
+    if (plain.find('E') != std::string::npos || whole < kMillionDigits)
+        return plain;
+    std::string digits = plain.substr(sign, whole);
+    if (point != std::string::npos)
+        digits += plain.substr(point + 1);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string text = plain.substr(0, sign) + digits.substr(0, 1);
+    if (digits.size() > 1)
+        text += DecimalSeparator() + digits.substr(1);
+    text += 'E' + std::to_string(whole - 1);
+    return text.size() < plain.size() ? text : plain;
 }
 
 } // namespace velomat
