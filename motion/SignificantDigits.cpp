@@ -5,21 +5,39 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <version>
 
 namespace velomat {
+namespace {
+
+/// |value| in scientific notation with 800 digits after the point: its exact decimal
+/// expansion, as a double has at most 767 significant digits.
+std::string ExactScientific(double value) {
+    char buffer[1100];
+#ifdef __cpp_lib_to_chars
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, 800);
+    return std::string(buffer, result.ptr);
+#else
+    // A library without floating-point to_chars (WebAssembly's): its printf is exact too, and
+    // there the locale is always "C".
+    const int length = std::snprintf(buffer, sizeof buffer, "%.800e", std::fabs(value));
+    return std::string(buffer, static_cast<std::size_t>(std::max(length, 0)));
+#endif
+}
+
+} // namespace
 
 std::string FormatSignificant(double value, int digits) {
     if (digits == kProgramDigits || !std::isfinite(value) || value == 0) {
         return FormatNumber(value);
     }
     digits = std::clamp(digits, 1, 17);
-    // The exact decimal expansion: a double has at most 767 significant digits.
-    char buffer[1100];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, 800);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string exact = ExactScientific(value);
+    const std::string_view text(exact);
     const std::size_t e = text.find('e');
     std::string mantissa;
     mantissa += text[0];
