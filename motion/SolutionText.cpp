@@ -2,6 +2,7 @@
 
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
+#include "motion/ReasonMessage.h"
 
 #include <algorithm>
 #include <array>
@@ -247,13 +248,14 @@ std::string_view BeforeStartText(TextLanguage language) {
     return language == TextLanguage::Chinese ? "在开始之前" : "before the start";
 }
 
-std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language) {
+std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language,
+                                     const ValueStyle& style) {
     const bool chinese = language == TextLanguage::Chinese;
     std::vector<std::string> lines;
     for (const Quantity q : s.unknowns) {
         std::string line(QuantityName(q));
         line += " = ";
-        AppendNumber(line, ValueOf(s, q));
+        line += ShownValue(ValueOf(s, q), q, style);
         if (q == Quantity::T && s.BeforeStart()) {
             line += chinese ? "（" : " (";
             line += BeforeStartText(language);
@@ -261,9 +263,7 @@ std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage langu
         }
         lines.push_back(std::move(line));
         if (q == Quantity::S && s.St) {
-            std::string st = "St = ";
-            AppendNumber(st, *s.St);
-            lines.push_back(std::move(st));
+            lines.push_back("St = " + ShownValue(*s.St, Quantity::St, style));
         }
     }
     return lines;
@@ -272,26 +272,24 @@ std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage langu
 std::string KnownValueText(const std::string& box) {
     try {
         return FormatNumber(ParseNumber(box));
-    } catch (const ConvertError&) {
-        return box;
     } catch (const Exception&) {
-        return {};
+        return box;
     }
 }
 
 std::string DisplacementValueText(const std::string& s0, const std::string& st) {
     try {
         return FormatNumber(Displacement(ParseNumber(s0), ParseNumber(st)));
-    } catch (const ConvertError&) {
-        return st + " - " + s0;
     } catch (const Exception&) {
-        return {}; // a difference beyond the double range has no value to show
+        // Not a number, or beyond the double range (St - S0 of two huge positions).
+        return st + " - " + s0;
     }
 }
 
-std::string NoSolutionLine(NoSolution reason, TextLanguage language) {
+std::string NoSolutionLine(const MotionAnswer& answer, TextLanguage language,
+                           const ValueStyle& style) {
     std::string line = language == TextLanguage::Chinese ? "无解：" : "No solution: ";
-    line += ReasonText(reason, language);
+    line += ReasonMessage(answer, language, style);
     return line;
 }
 

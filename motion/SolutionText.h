@@ -52,23 +52,26 @@ std::string SolutionHeading(std::size_t number, TextLanguage language);
 /// "before the start" / "在开始之前": the mark of a solution with T < 0.
 std::string_view BeforeStartText(TextLanguage language);
 
-/// The values a solution found, one "NAME = TEXT" line per unknown in the order solved, as
-/// the Solve All window shows them: T < 0 is marked "T = -0.36 (before the start)" in English
-/// and "T = -0.36（在开始之前）" in Chinese, and S is followed by "St = TEXT" when the solution
-/// carries St.
-std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language);
+/// The values a solution found, one "NAME = VALUE" line per unknown in the order solved, each
+/// value with its unit in `style`, as the Solve All window shows them: T < 0 is marked
+/// "T = -0.36 s (before the start)" in English and "T = -0.36 s（在开始之前）" in Chinese, and
+/// S is followed by "St = VALUE" when the solution carries St.
+std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language,
+                                     const ValueStyle& style = {});
 
-/// What a row of knowns shows for a box's text before solving: the number text of the value
-/// it reads, the text as typed when it is not a number (so that the user sees what Solve would
-/// stumble on), nothing for a number beyond the double range. Example: " 1.50" shows "1.5".
+/// What a row of knowns in SI shows for a box's text before solving: the number text of the
+/// value it reads, the text as typed when it does not read as a number (so that the user sees
+/// what Solve would stumble on). Example: " 1.50" shows "1.5".
 std::string KnownValueText(const std::string& box);
 
 /// The same for the displacement S = St - S0 of the boxes St and S0: its number text, "St - S0"
-/// of the texts as typed when either is not a number, nothing when the difference is beyond the
-/// double range. Example: St "x", S0 "1" show "x - 1".
+/// of the texts as typed when either is not a number or the difference is beyond the double
+/// range. Example: St "x", S0 "1" show "x - 1".
 std::string DisplacementValueText(const std::string& s0, const std::string& st);
 
-/// "No solution: no real solution" / "无解：无实数解": the line of an answer without one.
-std::string NoSolutionLine(NoSolution reason, TextLanguage language);
+/// "No solution: no real solution" / "无解：无实数解": the line of an answer without one, its
+/// values in `style` (motion/ReasonMessage.h).
+std::string NoSolutionLine(const MotionAnswer& answer, TextLanguage language,
+                           const ValueStyle& style = {});
 
 } // namespace velomat

@@ -5,7 +5,6 @@
 #include "motion/Errors.h"
 #include "motion/GravityPresets.h"
 #include "motion/NumberText.h"
-#include "motion/ReasonMessage.h"
 #include "motion/SolutionText.h"
 
 #include <QCheckBox>
@@ -130,10 +129,8 @@ void TFrmSolve::ClearAnswer() {
 }
 
 void TFrmSolve::ShowAnswer() {
-    const bool chinese = language_ == TextLanguage::Chinese;
     if (answer_->reason) {
-        LblReason->setText((chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
-                           Text(ReasonMessage(*answer_, language_, Style())));
+        LblReason->setText(Text(NoSolutionLine(*answer_, language_, Style())));
         return;
     }
     if (answer_->checked)
@@ -146,18 +143,8 @@ void TFrmSolve::ShowAnswer() {
 void TFrmSolve::ShowSolution(const Column& column, const MotionSolution& solution) {
     const ValueStyle style = Style();
     QStringList lines;
-    for (const Quantity q : solution.unknowns) {
-        QString line = FromUtf8(QuantityName(q)) + QStringLiteral(" = ") +
-                       Text(ShownValue(ValueOf(solution, q), q, style));
-        if (q == Quantity::T && solution.BeforeStart()) {
-            const QString mark = FromUtf8(BeforeStartText(language_));
-            line += language_ == TextLanguage::Chinese ? QStringLiteral("（") + mark + u'）'
-                                                       : QStringLiteral(" (") + mark + u')';
-        }
-        lines << line;
-        if (q == Quantity::S && solution.St)
-            lines << QStringLiteral("St = ") + Text(ShownValue(*solution.St, Quantity::St, style));
-    }
+    for (const std::string& line : SolvedLines(solution, language_, style))
+        lines << Text(line);
     column.result->setText(lines.join(u'\n'));
     QStringList working;
     for (const std::string& line : WorkingLines(solution, language_, style))

@@ -79,6 +79,7 @@ val SolveAllBoxes(const val& boxes, const val& known, const std::string& languag
     val result = val::object();
     result.set("error", outcome.error);
     result.set("reason", outcome.reason);
+    result.set("checked", outcome.checked);
     result.set("solved", Array(outcome.solved));
     result.set("working", Array(outcome.working));
     result.set("applied", Array(outcome.applied));

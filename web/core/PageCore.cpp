@@ -159,9 +159,11 @@ SolveAllOutcome SolveAll(const std::vector<std::string>& boxes, const std::vecto
             k.A = read(&MotionRecord::A);
         const MotionAnswer answer = SolveMotion(k);
         if (answer.reason) {
-            outcome.reason = NoSolutionLine(*answer.reason, language);
+            outcome.reason = NoSolutionLine(answer, language);
             return;
         }
+        if (answer.checked)
+            outcome.checked = CheckedText(language);
         for (const MotionSolution& s : answer.solutions) {
             outcome.solved.push_back(Joined(SolvedLines(s, language)));
             outcome.working.push_back(Joined(WorkingLines(s, language)));

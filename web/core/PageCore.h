@@ -70,7 +70,8 @@ RunPiece RunLines(const MotionRecord& record, std::int32_t from, std::int32_t to
 /// or the line saying why there is none; or the message of a box that does not read.
 struct SolveAllOutcome {
     std::string error;
-    std::string reason;
+    std::string reason;  ///< why there is no solution
+    std::string checked; ///< the line saying that further knowns were checked, if they were
     std::vector<std::string> solved;  ///< per solution: its lines joined by "\n"
     std::vector<std::string> working; ///< per solution: its lines joined by "\n"
     std::vector<std::string> applied; ///< per solution: the nine boxes after Apply, "\n"-joined

@@ -22,6 +22,7 @@ export interface RunPiece {
 export interface SolveAllOutcome {
   error: string;
   reason: string;
+  checked: string;
   solved: string[];
   working: string[];
   applied: string[];

@@ -38,7 +38,7 @@ export function setUpSolveAll(core: VelomatCore): void {
       return;
     }
     answer = outcome;
-    byId('LblReason').textContent = outcome.reason;
+    byId('LblReason').textContent = outcome.reason !== '' ? outcome.reason : outcome.checked;
     outcome.solved.forEach((text, i) => {
       byId(`MemoResult${i + 1}`).textContent = text;
       byId(`MemoWorking${i + 1}`).textContent = outcome.working[i] ?? '';

@@ -295,15 +295,15 @@ test('solve all: solutions with their working in the language in force, Apply to
   await page.click('#BtnSolveAll');
   for (const id of ['#ChkKnownV0', '#ChkKnownA', '#ChkKnownS']) await page.check(id);
   await page.click('#BtnSolve');
-  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104\nT = -0.36289277409225（在开始之前）');
-  assert.equal(await page.textContent('#MemoResult2'), 'Vt = -15.556349186104\nT = 2.81187236592898');
-  assert.ok((await page.textContent('#MemoWorking2')).startsWith('已知：V0 = 12，A = -9.8，S = -5'));
+  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104 m/s\nT = -0.36289277409225 s（在开始之前）');
+  assert.equal(await page.textContent('#MemoResult2'), 'Vt = -15.556349186104 m/s\nT = 2.81187236592898 s');
+  assert.ok((await page.textContent('#MemoWorking2')).startsWith('已知：V0 = 12 m/s，A = -9.8 m/s²，S = -5 m'));
   await page.click('#BtnClose');
   await page.click('#MnuEnglish');
   await page.click('#BtnSolveAll');
   assert.equal(await page.textContent('#MemoResult1'), '', 'opened afresh');
   await page.click('#BtnSolve');
-  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104\nT = -0.36289277409225 (before the start)');
+  assert.equal(await page.textContent('#MemoResult1'), 'Vt = 15.556349186104 m/s\nT = -0.36289277409225 s (before the start)');
   assert.equal(await page.textContent('#BtnApply2'), 'Apply to the page');
   await page.click('#BtnApply2');
   await page.click('#BtnClose');
@@ -312,7 +312,7 @@ test('solve all: solutions with their working in the language in force, Apply to
   await page.click('#BtnSolveAll');
   await page.uncheck('#ChkKnownA');
   await page.click('#BtnSolve');
-  assert.equal(await page.textContent('#LblReason'), 'No solution: exactly three of V0, Vt, A, T and S must be known');
+  assert.equal(await page.textContent('#LblReason'), 'No solution: at least three of V0, Vt, A, T and S must be known');
   await page.click('#BtnClose');
   await page.click('#MnuChinese');
   await page.close();
