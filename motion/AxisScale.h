@@ -33,6 +33,11 @@ inline constexpr double kLeastShownRelative = 1e-12;
 /// `all`, never less than the least part above.
 ValueRange ZoomRange(ValueRange shown, ValueRange all, double factor, double anchor);
 
+/// Keys of a graph: + shows 80 % of the time shown, - a quarter more; an arrow pans a tenth
+/// of it.
+inline constexpr double kZoomPerKey = 0.8;
+inline constexpr double kPanPerKey = 0.1;
+
 /// `shown` moved by `share` of its span (negative: to earlier times), never beyond `all`.
 ValueRange PanRange(ValueRange shown, ValueRange all, double share);
 

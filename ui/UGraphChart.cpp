@@ -36,9 +36,6 @@ constexpr double kZoomPerNotch = 0.8;
 constexpr double kNotch = 120;
 /// Pixels a horizontal wheel notch pans.
 constexpr double kPanPerNotch = 40;
-/// Keys: + shows 80 % of the time shown, - a quarter more; an arrow pans a tenth of it.
-constexpr double kZoomPerKey = 0.8;
-constexpr double kPanPerKey = 0.1;
 /// Pixels between a turning label and its mark and line.
 constexpr double kLabelGap = 4;
 /// How far beyond the plot a far row is drawn, in plot sizes: far enough that its line

@@ -3,6 +3,7 @@
 // because a C++ exception reaches JavaScript only as a bare number.
 
 #include "motion/AreaCapacity.h"
+#include "motion/AxisScale.h"
 #include "motion/CaptionTexts.h"
 #include "motion/ReportedMessage.h"
 #include "web/core/PageCore.h"
@@ -185,6 +186,31 @@ val Captions() {
     return rows;
 }
 
+ValueRange RangeOf(const val& pair) {
+    return {pair[0].as<double>(), pair[1].as<double>()};
+}
+
+val Pair(ValueRange range) {
+    val pair = val::array();
+    pair.set(0, range.lo);
+    pair.set(1, range.hi);
+    return pair;
+}
+
+/// The time a graph shows after a zoom or a pan, as the graph window moves it.
+val Zoom(const val& shown, const val& all, double factor, double anchor) {
+    return Pair(ZoomRange(RangeOf(shown), RangeOf(all), factor, anchor));
+}
+val Pan(const val& shown, const val& all, double share) {
+    return Pair(PanRange(RangeOf(shown), RangeOf(all), share));
+}
+val KeySteps() {
+    val steps = val::object();
+    steps.set("zoom", kZoomPerKey);
+    steps.set("pan", kPanPerKey);
+    return steps;
+}
+
 double Capacity(bool loaded) {
     return static_cast<double>(loaded ? LoadedAreaCapacity : DefaultAreaCapacity);
 }
@@ -204,6 +230,9 @@ EMSCRIPTEN_BINDINGS(velomat) {
     emscripten::function("areaCapacity", &Capacity);
     emscripten::function("rtfText", &Rtf);
     emscripten::function("captionTable", &Captions);
+    emscripten::function("zoomRange", &Zoom);
+    emscripten::function("panRange", &Pan);
+    emscripten::function("graphKeySteps", &KeySteps);
     emscripten::function("reportedMessage", &Reported);
     emscripten::function("areaTable", &Table);
     emscripten::function("areaGraph", &Graph);

@@ -71,6 +71,12 @@ export interface VelomatCore {
   rtfText(bytes: Uint8Array, decode: (encoding: string, bytes: Uint8Array) => string): string | null;
   /// The window's captions that follow the language: [control, Chinese, English] per row.
   captionTable(): Array<[string, string, string]>;
+  /// The time a graph shows after a zoom by `factor` about `anchor` (a share of `shown`) or a
+  /// pan by `share` of it, within `all`, as the window's graph moves it.
+  zoomRange(shown: [number, number], all: [number, number], factor: number, anchor: number): [number, number];
+  panRange(shown: [number, number], all: [number, number], share: number): [number, number];
+  /// The graph keys' steps: + shows `zoom` of the time shown, an arrow pans `pan` of it.
+  graphKeySteps(): { zoom: number; pan: number };
 }
 
 type CoreFactory = (options?: object) => Promise<VelomatCore>;

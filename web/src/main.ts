@@ -9,7 +9,7 @@ import { setUpErrorBox, showError } from './errorBox';
 import { setUpLanguage } from './language';
 import { setUpResultFiles } from './resultFiles';
 import { setUpSinglePage } from './singlePage';
-import { setUpGraph } from './graph';
+import { setUpGraph, shownTime } from './graph';
 import { setUpSolveAll } from './solveAll';
 import { setUpTableItems } from './tableItems';
 
@@ -58,8 +58,8 @@ async function start(): Promise<void> {
   const batch = new BatchPage(core, area, view, () => separator);
   setUpResultFiles(core, area, view);
   setUpTableItems(core, area);
-  setUpGraph();
-  const page = { core, area, view, batch };
+  setUpGraph(core);
+  const page = { core, area, view, batch, graph: { shownTime } };
   (window as unknown as { velomat: typeof page }).velomat = page;
   document.body.dataset['ready'] = 'true';
   performance.mark('velomat-ready');

@@ -280,6 +280,24 @@ test('graph: both plots drawn, a run that turns marked, PNG download', async () 
   assert.equal(await page.locator('#GraphPlots .uplot').count(), 2);
   assert.ok((await page.textContent('#GraphPlots')).includes('Run 1'));
   assert.equal(await page.textContent('#GraphTurns'), 'T=1 (Run 1)');
+  // Zoom and pan by keys, as in the window's graph: + shows 80 % about the middle, an arrow
+  // moves a tenth of what is shown, never beyond the rows (T from 0 to 1.5); 0 and Reset show
+  // everything.
+  const near = (got, want) => got.every((v, i) => Math.abs(v - want[i]) < 1e-12);
+  const steps = [
+    ['+', [0.15, 1.35]], ['ArrowRight', [0.27, 1.47]], ['ArrowRight', [0.3, 1.5]], ['-', [0, 1.5]],
+    ['+', [0.15, 1.35]], ['ArrowLeft', [0.03, 1.23]], ['ArrowLeft', [0, 1.2]], ['0', [0, 1.5]],
+    ['+', [0.15, 1.35]], ['#BtnReset', [0, 1.5]],
+  ];
+  await page.focus('#GraphPlots .uplot');
+  for (const [key, want] of steps) {
+    if (key.startsWith('#')) await page.click(key);
+    else await page.keyboard.press(key);
+    const got = await page.evaluate(() => window.velomat.graph.shownTime());
+    assert.ok(near(got, want), `${key}: ${got} instead of ${want}`);
+    const other = await page.evaluate(() => window.velomat.graph.shownTime(1));
+    assert.deepEqual(other, got, 'both plots show the same time');
+  }
   const [png] = await Promise.all([page.waitForEvent('download'), page.click('#BtnGraphPng')]);
   const bytes = fs.readFileSync(await png.path());
   assert.deepEqual([...bytes.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
