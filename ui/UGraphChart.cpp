@@ -128,7 +128,7 @@ void GraphChart::BuildSeries() {
     }
     for (std::size_t run = 0; run < curves_.size(); ++run) {
         curves_[run] = new QLineSeries;
-        curves_[run]->setName(QStringLiteral("Run %1").arg(data_.runNumbers[run]));
+        curves_[run]->setName(QString::fromStdString(data_.RunName(run)));
         Add(curves_[run], true);
     }
     QStringList labels;
@@ -369,7 +369,7 @@ QString GraphChart::TipAt(const QPoint& position) const {
     const BatchRow& row = data_.Run(bestRun)[bestRow];
     QString tip;
     if (curves_.size() > 1)
-        tip = QStringLiteral("Run %1\n").arg(data_.runNumbers[bestRun]);
+        tip = QString::fromStdString(data_.RunName(bestRun)) + u'\n';
     tip += QStringLiteral("ID:%1\nT=%2\nVt=%3\nSt=%4")
                .arg(row.id)
                .arg(NumberText(row.t), NumberText(row.vt), NumberText(row.st));
