@@ -43,9 +43,11 @@ QString Count(std::size_t n, const char* one, const char* many) {
 
 } // namespace
 
-TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner)
+TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner,
+                     std::vector<std::string> runNames)
     : QWidget(owner, Qt::Window), data_(MakeGraphTable(std::move(table))),
       drawnRuns_(std::min(data_.RunCount(), kMaxGraphRuns)), dialog_(exportDialog) {
+    data_.runNames = std::move(runNames);
     setObjectName(QStringLiteral("FrmGraph"));
     setWindowTitle(QStringLiteral("运动图像Motion Graph"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -11,6 +11,8 @@
 #include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraphMenu.h"
+#include "ui/UHistory.h"
+#include "ui/UHistoryStore.h"
 #include "ui/USolve.h"
 
 #include <QCloseEvent>
@@ -31,11 +33,14 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     new EnterClicksButtons(this);
     settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
+    ConnectHistory();
 }
 
 // The settings object goes (and saves) first; the controls go with the QWidget base after.
 TFrmMain::~TFrmMain() {
     settings_.reset();
+    delete frmHistory_.data(); // before the history it shows
+    delete history_;           // writes a change not yet written
 }
 
 void TFrmMain::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 #include "ui/UMain.h"
 // The interface language: the caption tables and the Set menu.
 #include "ui/CaptionTable.h"
+#include "ui/UHistory.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -45,12 +46,16 @@ void TFrmMain::MnuChineseClick() {
     UndoSelfToggle(sender(), MnuChinese);
     settings_->bChinese = true;
     ApplyChineseTexts();
+    if (frmHistory_)
+        frmHistory_->SetLanguage(TextLanguage::Chinese);
 }
 
 void TFrmMain::MnuEnglishClick() {
     UndoSelfToggle(sender(), MnuEnglish);
     settings_->bChinese = false;
     ApplyEnglishTexts();
+    if (frmHistory_)
+        frmHistory_->SetLanguage(TextLanguage::English);
 }
 
 void TFrmMain::MnuSetClick() {

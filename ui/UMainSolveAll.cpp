@@ -4,6 +4,7 @@
 // while the page is in front.
 
 #include "app/EventGuard.h"
+#include "ui/UHistoryStore.h"
 #include "ui/USolve.h"
 
 #include <QAction>
@@ -39,16 +40,33 @@ void TFrmMain::ShowBoxMenu(QLineEdit* box, const QPoint& at) {
     menu->addSeparator();
     QAction* solveAll = menu->addAction(QStringLiteral("由任意三个量求解Solve from any three…"));
     solveAll->setObjectName(QStringLiteral("MnuSolveAll"));
+    QAction* history = menu->addAction(QStringLiteral("历史记录History…"));
+    history->setObjectName(QStringLiteral("MnuHistory"));
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // The window opens once the menu has gone, not from inside its event handling.
-    if (menu->exec(box->mapToGlobal(at)) == solveAll)
+    QAction* chosen = menu->exec(box->mapToGlobal(at));
+    if (chosen == solveAll)
         MnuSolveAllClick();
+    else if (chosen == history)
+        MnuHistoryClick();
 }
 
 void TFrmMain::MnuSolveAllClick() {
-    if (!frmSolve_)
+    CreateSolveWindow();
+    frmSolve_->Load({EditS0, EditV0, EditA, EditT, EditVt, EditSt}, Language());
+    ExecSolveAll();
+}
+
+void TFrmMain::CreateSolveWindow() {
+    if (!frmSolve_) {
         frmSolve_ = std::make_unique<TFrmSolve>();
-    frmSolve_->Run({EditS0, EditV0, EditA, EditT, EditVt, EditSt},
-                   settings_->bChinese ? TextLanguage::Chinese : TextLanguage::English);
+        connect(frmSolve_.get(), &TFrmSolve::Solved, this, [this](const HistoryEntry& entry) {
+            if (!restoring_)
+                history_->Add(entry);
+        });
+        connect(frmSolve_.get(), &TFrmSolve::HistoryRequested, this,
+                [this] { Guarded([this] { MnuHistoryClick(); }); });
+    }
 }
 
 } // namespace velomat

@@ -41,6 +41,7 @@ constexpr CaptionTexts kCaptions[] = {
     {u"LblKnownS", u"位移S=St-S0(m)", u"Displacement S=St-S0(m)"},
     {u"BtnSolve", u"求解", u"Solve"},
     {u"BtnClose", u"关闭", u"Close"},
+    {u"BtnHistory", u"历史记录…", u"History…"},
     {u"BtnApply1", u"应用到计算区", u"Apply to the page"},
     {u"BtnApply2", u"应用到计算区", u"Apply to the page"},
 };
@@ -115,6 +116,7 @@ void TFrmSolve::BuildRows() {
     }
     BtnSolve = Button(this, u"BtnSolve", {616, kRowTop, 148, 25});
     BtnClose = Button(this, u"BtnClose", {616, kRowTop + 4 * kRowStep, 148, 25});
+    BtnHistory = Button(this, u"BtnHistory", {616, kRowTop + 3 * kRowStep, 148, 25});
     LblReason = Place<QLabel>(this, u"LblReason", {16, kRowTop + 5 * kRowStep + 4, 748, 23});
     LblReason->setTextFormat(Qt::PlainText);
 }
@@ -156,10 +158,9 @@ void TFrmSolve::BuildColumns() {
 void TFrmSolve::ConnectHandlers() {
     // Every handler is reached through the error guard (app/EventGuard.h).
     const std::pair<QPushButton*, void (TFrmSolve::*)()> clicks[] = {
-        {BtnSolve, &TFrmSolve::BtnSolveClick},
-        {BtnApply1, &TFrmSolve::BtnApply1Click},
-        {BtnApply2, &TFrmSolve::BtnApply2Click},
-        {BtnClose, &TFrmSolve::BtnCloseClick},
+        {BtnSolve, &TFrmSolve::BtnSolveClick},      {BtnApply1, &TFrmSolve::BtnApply1Click},
+        {BtnApply2, &TFrmSolve::BtnApply2Click},    {BtnClose, &TFrmSolve::BtnCloseClick},
+        {BtnHistory, &TFrmSolve::HistoryRequested},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QPushButton::clicked, this,

@@ -18,6 +18,7 @@
 // T = -0.36289277409225 (before the start) and Vt = -15.556349186104, T = 2.81187236592898;
 // BtnApply2 writes "-15.556349186104" into EditVt and "2.81187236592898" into EditT.
 
+#include "history/HistoryEntry.h"
 #include "motion/MotionQuantity.h"
 #include "motion/SolveMotion.h"
 #include "motion/TextLanguage.h"
@@ -74,7 +75,8 @@ public:
     QLineEdit* EditKnownS = nullptr;
     QPushButton* BtnSolve = nullptr;
     QPushButton* BtnClose = nullptr;
-    QLabel* LblReason = nullptr; ///< why there is no solution, when there is none
+    QPushButton* BtnHistory = nullptr; ///< "历史记录…"/"History…": asks for the history window
+    QLabel* LblReason = nullptr;       ///< why there is no solution, when there is none
     // One column per solution: the quantities solved, the working, and Apply.
     QGroupBox* GroupBoxSolution1 = nullptr;
     QGroupBox* GroupBoxSolution2 = nullptr;
@@ -84,6 +86,14 @@ public:
     QPlainTextEdit* MemoWorking2 = nullptr;
     QPushButton* BtnApply1 = nullptr;
     QPushButton* BtnApply2 = nullptr;
+
+    /// Ticks exactly these quantities as known.
+    void SetKnowns(const std::vector<Quantity>& knowns);
+
+signals:
+    /// Each Solve that ended with an answer (solutions or a reason), as a history entry.
+    void Solved(const velomat::HistoryEntry& entry);
+    void HistoryRequested();
 
 public slots:
     void BtnSolveClick();

@@ -2,6 +2,7 @@
 // The Solve All window at work: the values from the page's boxes, Solve, the solutions and
 // their working, and Apply.
 
+#include "history/HistoryTime.h"
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
 #include "motion/SolutionText.h"
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 namespace velomat {
 namespace {
@@ -110,8 +112,16 @@ MotionKnowns TFrmSolve::ReadKnowns() const {
 void TFrmSolve::BtnSolveClick() {
     ClearAnswer();
     ShowValues();
-    answer_ = SolveMotion(ReadKnowns());
+    const MotionKnowns knowns = ReadKnowns();
+    answer_ = SolveMotion(knowns);
     ShowAnswer();
+    emit Solved(SolveAllEntry(knowns, *answer_, CurrentTime()));
+}
+
+void TFrmSolve::SetKnowns(const std::vector<Quantity>& knowns) {
+    for (const Row& row : Rows())
+        row.known->setChecked(std::find(knowns.begin(), knowns.end(), row.quantity) !=
+                              knowns.end());
 }
 
 void TFrmSolve::ClearAnswer() {

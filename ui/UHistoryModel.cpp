@@ -1,0 +1,101 @@
+#include "ui/UHistoryModel.h"
+
+#include "history/HistoryColumns.h"
+#include "history/HistoryTime.h"
+
+namespace velomat {
+namespace {
+
+constexpr int kColumns = 10;
+constexpr Quantity kValueColumns[] = {Quantity::S0, Quantity::V0, Quantity::Vt, Quantity::A,
+                                      Quantity::T,  Quantity::S,  Quantity::St};
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString SolveText(const HistoryEntry& entry, TextLanguage language) {
+    if (entry.solve == HistorySolve::VtSt)
+        return QStringLiteral("Vt, St");
+    if (entry.solve != HistorySolve::All)
+        return FromUtf8(HistorySolveName(entry.solve));
+    return (language == TextLanguage::Chinese ? QStringLiteral("求解全部 ")
+                                              : QStringLiteral("Solve All ")) +
+           QString::fromStdString(GivenText(entry.givens));
+}
+
+QString ValueText(const HistoryEntry& entry, Quantity q) {
+    const auto index = static_cast<std::size_t>(q);
+    QString text = QString::fromStdString(LocalNumberText(entry.first[index]));
+    const std::string& second = entry.second[index];
+    if (!second.empty() && second != entry.first[index])
+        text += QStringLiteral(" | ") + QString::fromStdString(LocalNumberText(second));
+    return text;
+}
+
+QString NoteText(const HistoryEntry& entry, TextLanguage language) {
+    const bool chinese = language == TextLanguage::Chinese;
+    if (entry.reason)
+        return (chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
+               FromUtf8(ReasonText(*entry.reason, language));
+    if (entry.SolutionCount() == 2)
+        return chinese ? QStringLiteral("两个解") : QStringLiteral("two solutions");
+    return {};
+}
+
+} // namespace
+
+void HistoryModel::Show(const std::vector<HistoryEntry>* entries, TextLanguage language) {
+    beginResetModel();
+    entries_ = entries;
+    language_ = language;
+    endResetModel();
+}
+
+void HistoryModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+std::size_t HistoryModel::EntryIndex(int row) const {
+    return entries_->size() - 1 - static_cast<std::size_t>(row);
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || entries_ == nullptr ? 0 : static_cast<int>(entries_->size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    const HistoryEntry& entry = (*entries_)[EntryIndex(index.row())];
+    const int column = index.column();
+    if (column == 0)
+        return QString::fromStdString(LocalTimeText(entry.time));
+    if (column == 1)
+        return SolveText(entry, language_);
+    if (column == kColumns - 1)
+        return NoteText(entry, language_);
+    return ValueText(entry, kValueColumns[column - 2]);
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    const bool chinese = language_ == TextLanguage::Chinese;
+    if (section == 0)
+        return chinese ? QStringLiteral("时间") : QStringLiteral("Time");
+    if (section == 1)
+        return chinese ? QStringLiteral("求解") : QStringLiteral("Solve");
+    if (section == kColumns - 1)
+        return chinese ? QStringLiteral("备注") : QStringLiteral("Note");
+    return FromUtf8(QuantityName(kValueColumns[section - 2]));
+}
+
+} // namespace velomat
