@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -158,6 +159,17 @@ void TFrmHistory::BuildLayout() {
     connect(GridHistory->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
     setTabOrder(GridHistory, BtnRestore);
+    GridHistory->installEventFilter(this);
+}
+
+// The table keeps Delete for itself: there it deletes the entries selected.
+bool TFrmHistory::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == GridHistory && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Delete)) {
+        Guarded([this] { BtnDeleteClick(); });
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFrmHistory::SetLanguage(TextLanguage language) {

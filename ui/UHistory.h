@@ -74,6 +74,9 @@ public:
     /// The graph window opened, or nullptr when the selection does not hold 2 to 12 entries.
     TFrmGraph* BtnGraphClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildLayout();
     void ApplyCaptions();

@@ -101,6 +101,8 @@ void TFrmMain::RestoreEntry(const HistoryEntry& entry) {
         EditVt->setText(LocalText(v, Quantity::Vt));
         EditSt->setText(LocalText(v, Quantity::St));
         PageControl1->setCurrentWidget(TabSheet1);
+        if (frmSolve_ && frmSolve_->isVisible()) // shows the boxes' values; the ticks stay
+            frmSolve_->Load({EditS0, EditV0, EditA, EditT, EditVt, EditSt}, Language());
         return;
     }
     // The values given go into their boxes (S as St, with its origin S0); the others stay.

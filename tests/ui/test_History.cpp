@@ -61,6 +61,8 @@ protected:
     /// Selects these rows of the table (0: the newest).
     static void SelectRows(TFrmHistory& window, std::initializer_list<int> rows) {
         window.GridHistory->clearSelection();
+        window.GridHistory->selectionModel()->setCurrentIndex(
+            window.GridHistory->model()->index(*rows.begin(), 0), QItemSelectionModel::NoUpdate);
         for (const int row : rows)
             window.GridHistory->selectionModel()->select(window.GridHistory->model()->index(row, 0),
                                                          QItemSelectionModel::Select |
@@ -173,6 +175,34 @@ TEST_F(History, ASolveAllEntryGoesBackIntoSolveAll) {
     EXPECT_EQ(Window().History().Entries().size(), 1u) << "a restore is no new entry";
 }
 
+TEST_F(History, OpenedFromSolveAllItWorksAboveIt) {
+    Open();
+    Window().History().Add(SampleVtStEntry());
+    Type({{"EditV0", "7"}});
+    TFrmHistory* history = nullptr;
+    QString shownV0;
+    ModalCatcher catcher([&](QWidget* modal) {
+        auto* solve = qobject_cast<TFrmSolve*>(modal);
+        if (solve == nullptr || history != nullptr)
+            return ModalCatcher::Dismiss(modal);
+        QTest::mouseClick(solve->BtnHistory, Qt::LeftButton);
+        history = Window().HistoryWindow();
+        ASSERT_NE(history, nullptr);
+        EXPECT_TRUE(history->isVisible());
+        EXPECT_EQ(history->parentWidget(), solve) << "above the modal window, not blocked";
+        SelectRows(*history, {0});
+        QTest::keyClick(history->GridHistory, Qt::Key_Return); // Return restores
+        shownV0 = solve->EditKnownV0->text();
+        QTest::mouseClick(solve->BtnClose, Qt::LeftButton);
+    });
+    Window().MnuSolveAllClick();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(shownV0, QStringLiteral("1")) << "the restored values shown in Solve All";
+    EXPECT_EQ(Box(QStringLiteral("EditV0"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(history->parentWidget(), &Window()) << "back with the main window";
+    EXPECT_TRUE(history->isVisible());
+}
+
 TEST_F(History, CopyExportDeleteAndClearAll) {
     Open();
     Window().History().Add(ThrowEntry());
@@ -210,7 +240,10 @@ TEST_F(History, CopyExportDeleteAndClearAll) {
                                      "2.81187236592898,-5,0,\r\n");
 
     SelectRows(window, {0});
-    QTest::mouseClick(window.BtnDelete, Qt::LeftButton);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.GridHistory->setFocus();
+    QTest::keyClick(window.GridHistory, Qt::Key_Delete);
     ASSERT_EQ(Window().History().Entries().size(), 1u);
     EXPECT_EQ(Window().History().Entries()[0], ThrowEntry());
     {
