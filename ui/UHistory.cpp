@@ -74,7 +74,7 @@ TFrmHistory::TFrmHistory(HistoryKeeper& keeper, RememberingFileDialog* graphDial
     setWindowTitle(QStringLiteral("历史记录History"));
     resize(900, 460);
     BuildLayout();
-    model_->Show(&keeper_.Entries(), language_);
+    model_->Show(keeper_.Entries(), language_);
     ApplyCaptions();
     ShowNotice();
     UpdateButtons();
@@ -174,7 +174,7 @@ bool TFrmHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void TFrmHistory::SetLanguage(TextLanguage language) {
     language_ = language;
-    model_->Show(&keeper_.Entries(), language_);
+    model_->Show(keeper_.Entries(), language_);
     ApplyCaptions();
     UpdateButtons();
 }
@@ -200,7 +200,7 @@ void TFrmHistory::ShowNotice() {
 }
 
 void TFrmHistory::Refresh() {
-    model_->Reset();
+    model_->Reset(keeper_.Entries());
     UpdateButtons();
 }
 
@@ -226,7 +226,7 @@ std::vector<std::size_t> TFrmHistory::SelectedEntries() const {
 
 std::vector<const HistoryEntry*> TFrmHistory::SelectedPointers() const {
     std::vector<const HistoryEntry*> pointers;
-    const std::vector<HistoryEntry>& entries = keeper_.Entries();
+    const std::span<const HistoryEntry> entries = keeper_.Entries();
     for (const std::size_t index : SelectedEntries())
         pointers.push_back(&entries[index]);
     return pointers;

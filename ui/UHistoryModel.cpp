@@ -45,24 +45,25 @@ QString NoteText(const HistoryEntry& entry, TextLanguage language) {
 
 } // namespace
 
-void HistoryModel::Show(const std::vector<HistoryEntry>* entries, TextLanguage language) {
+void HistoryModel::Show(std::span<const HistoryEntry> entries, TextLanguage language) {
     beginResetModel();
     entries_ = entries;
     language_ = language;
     endResetModel();
 }
 
-void HistoryModel::Reset() {
+void HistoryModel::Reset(std::span<const HistoryEntry> entries) {
     beginResetModel();
+    entries_ = entries;
     endResetModel();
 }
 
 std::size_t HistoryModel::EntryIndex(int row) const {
-    return entries_->size() - 1 - static_cast<std::size_t>(row);
+    return entries_.size() - 1 - static_cast<std::size_t>(row);
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || entries_ == nullptr ? 0 : static_cast<int>(entries_->size());
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex& parent) const {
@@ -72,7 +73,7 @@ int HistoryModel::columnCount(const QModelIndex& parent) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    const HistoryEntry& entry = (*entries_)[EntryIndex(index.row())];
+    const HistoryEntry& entry = entries_[EntryIndex(index.row())];
     const int column = index.column();
     if (column == 0)
         return QString::fromStdString(LocalTimeText(entry.time));

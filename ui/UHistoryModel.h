@@ -11,7 +11,7 @@
 #include "motion/TextLanguage.h"
 
 #include <QAbstractTableModel>
-#include <vector>
+#include <span>
 
 namespace velomat {
 
@@ -20,10 +20,10 @@ class HistoryModel : public QAbstractTableModel {
 public:
     explicit HistoryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-    /// Shows these entries (oldest first, as the keeper holds them); the vector must live as
-    /// long as it is shown, and Reset() must follow every change of it.
-    void Show(const std::vector<HistoryEntry>* entries, TextLanguage language);
-    void Reset();
+    /// Shows these entries (oldest first, as the keeper holds them); Show() or Reset() must
+    /// follow every change of them.
+    void Show(std::span<const HistoryEntry> entries, TextLanguage language);
+    void Reset(std::span<const HistoryEntry> entries);
 
     /// The index in the entries of a row.
     std::size_t EntryIndex(int row) const;
@@ -34,7 +34,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const std::vector<HistoryEntry>* entries_ = nullptr;
+    std::span<const HistoryEntry> entries_;
     TextLanguage language_ = TextLanguage::Chinese;
 };
 

@@ -14,6 +14,8 @@ namespace {
 constexpr int kSaveDelayMilliseconds = 400;
 /// Larger files are not read: 10,000 entries take about 1.5 MiB.
 constexpr qint64 kMaxHistoryFileBytes = qint64(64) * 1024 * 1024;
+/// Entries gone from a full history are erased from memory this many at a time.
+constexpr std::size_t kEraseGone = 1024;
 
 } // namespace
 
@@ -36,9 +38,9 @@ QByteArray HistoryKeeper::PathBeside(const QByteArray& settingsPath) {
     return path + "-history.csv";
 }
 
-const std::vector<HistoryEntry>& HistoryKeeper::Entries() {
+std::span<const HistoryEntry> HistoryKeeper::Entries() {
     Load();
-    return entries_;
+    return std::span<const HistoryEntry>(entries_).subspan(first_);
 }
 
 void HistoryKeeper::Load() {
@@ -68,16 +70,20 @@ void HistoryKeeper::Load() {
 
 void HistoryKeeper::Add(HistoryEntry entry) {
     Load();
-    if (entries_.size() >= kMaxHistoryEntries)
-        entries_.erase(entries_.begin(),
-                       entries_.begin() +
-                           static_cast<std::ptrdiff_t>(entries_.size() - kMaxHistoryEntries + 1));
     entries_.push_back(std::move(entry));
+    if (entries_.size() - first_ > kMaxHistoryEntries)
+        ++first_;
+    if (first_ >= kEraseGone) {
+        entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
     Touch();
 }
 
 void HistoryKeeper::Remove(std::vector<std::size_t> indices) {
     Load();
+    entries_.erase(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(first_));
+    first_ = 0;
     std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     std::size_t next = 0;
@@ -98,6 +104,7 @@ void HistoryKeeper::Remove(std::vector<std::size_t> indices) {
 void HistoryKeeper::Clear() {
     Load();
     entries_.clear();
+    first_ = 0;
     Touch();
 }
 
@@ -111,7 +118,7 @@ bool HistoryKeeper::SaveNow() {
     saveTimer_->stop();
     if (!dirty_ || neverWrite_ || path_.isEmpty())
         return !dirty_;
-    if (ReplaceFileContent(path_, HistoryFileText(entries_))) {
+    if (ReplaceFileContent(path_, HistoryFileText(Entries()))) {
         dirty_ = false;
         return true;
     }

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <span>
 #include <vector>
 
 class QTimer;
@@ -36,8 +37,8 @@ public:
     static QByteArray PathBeside(const QByteArray& settingsPath);
 
     const QByteArray& FilePath() const { return path_; }
-    /// Oldest first.
-    const std::vector<HistoryEntry>& Entries();
+    /// Oldest first, at most kMaxHistoryEntries.
+    std::span<const HistoryEntry> Entries();
     /// Adds the newest entry; beyond kMaxHistoryEntries the oldest goes.
     void Add(HistoryEntry entry);
     /// Removes the entries at these indices of Entries().
@@ -58,7 +59,10 @@ private:
     void Say(const QString& notice);
 
     QByteArray path_;
+    /// The entries from first_ on are the history; those before it are gone, and erased from
+    /// the vector now and then rather than one by one.
     std::vector<HistoryEntry> entries_;
+    std::size_t first_ = 0;
     QTimer* saveTimer_ = nullptr;
     QString notice_;
     bool loaded_ = false;

@@ -88,7 +88,7 @@ TEST_F(History, EachPageSolveIsAnEntrySampleAndFailuresAreNot) {
         Click(QStringLiteral("BtnComputerT"));
         EXPECT_EQ(catcher.Seen().size(), 1u);
     }
-    const std::vector<HistoryEntry>& entries = Window().History().Entries();
+    const std::span<const HistoryEntry> entries = Window().History().Entries();
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(Timeless(entries[0]), Timeless(SampleVtStEntry()));
     EXPECT_EQ(entries[1].solve, HistorySolve::A);
@@ -348,6 +348,22 @@ TEST_F(History, AFolderThatCannotBeWrittenKeepsTheHistoryForTheRun) {
     EXPECT_EQ(Window().History().Entries().size(), 1u);
     EXPECT_TRUE(Window().History().Notice().contains(QStringLiteral("Cannot write")));
     QFile::setPermissions(home_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(HistoryKeeperCap, KeepsTheNewestTenThousand) {
+    HistoryKeeper keeper(QByteArray(), nullptr); // kept for the run only
+    for (int k = 0; k < 11030; ++k) {
+        HistoryEntry entry = SampleVtStEntry();
+        entry.time = k;
+        keeper.Add(entry);
+        ASSERT_EQ(keeper.Entries().size(), std::min(k + 1, 10000));
+        ASSERT_EQ(keeper.Entries().back().time, k);
+    }
+    EXPECT_EQ(keeper.Entries().front().time, 1030);
+    keeper.Remove({0, 9999});
+    EXPECT_EQ(keeper.Entries().front().time, 1031);
+    EXPECT_EQ(keeper.Entries().back().time, 11028);
+    EXPECT_EQ(keeper.Entries().size(), 9998u);
 }
 
 TEST(HistoryKeeperPath, BesideTheSettingsFile) {

@@ -1,0 +1,148 @@
+// The history of solved problems, offscreen:
+//
+//   OpenHistory/10000   the history file of 10,000 entries read and the window shown on it,
+//                       until it has painted
+//   OpenHistory/100     the peer: the same with 100 entries
+//   AppendEntry/10000   one page solve's entry added to a full history (the oldest goes)
+//   SolveClick/10000    the page's Vt-and-St button, its entry added to a full history
+//   WriteFile/10000     the file of 10,000 entries written (through its temporary file)
+//
+// At the end the goals are printed with the figures: opening at most 100 ms, an entry adding
+// at most 1 ms to a solve, the file written in at most 50 ms.
+
+#include "bench/support/WindowBenchApplication.h"
+#include "history/HistoryFile.h"
+#include "motion/Solvers.h"
+#include "settings/ExecutablePath.h"
+#include "settings/NativeFile.h"
+#include "settings/PathBytes.h"
+#include "ui/UHistory.h"
+#include "ui/UHistoryStore.h"
+#include "ui/UMain.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace velomat {
+namespace {
+
+std::map<std::string, double> gSeconds;
+
+std::vector<HistoryEntry> Entries(int count) {
+    std::vector<HistoryEntry> entries;
+    MotionRecord record{1, 12, 0, 0, 2.5, -9.8, 0, 1, 0.01};
+    for (int k = 0; k < count; ++k) {
+        record.T = 0.01 * k;
+        SolveVtSt(record);
+        entries.push_back(PageEntry(HistorySolve::VtSt, record, 1765634852 + k));
+    }
+    return entries;
+}
+
+QByteArray FileWith(const QTemporaryDir& home, int count) {
+    const QByteArray path = PathToBytes(home.filePath(QStringLiteral("h%1.csv").arg(count)));
+    ReplaceFileContent(path, HistoryFileText(Entries(count)));
+    return path;
+}
+
+void OpenHistory(benchmark::State& state) {
+    const QTemporaryDir home;
+    const QByteArray path = FileWith(home, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        HistoryKeeper keeper(path, nullptr);
+        TFrmHistory window(keeper, nullptr, nullptr);
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint(); // painted now, the table's visible rows with it
+        benchmark::DoNotOptimize(window.GridHistory);
+    }
+}
+
+void AppendEntry(benchmark::State& state) {
+    const QTemporaryDir home;
+    HistoryKeeper keeper(FileWith(home, static_cast<int>(state.range(0))), nullptr);
+    (void)keeper.Entries();
+    MotionRecord record{1, 12, 0, 0, 2.5, -9.8, 0, 1, 0.01};
+    SolveVtSt(record);
+    for (auto _ : state)
+        keeper.Add(PageEntry(HistorySolve::VtSt, record, 1765634852));
+}
+
+void SolveClick(benchmark::State& state) {
+    const QTemporaryDir home;
+    OverrideExecutablePath(home.filePath(QStringLiteral("velomat")));
+    ReplaceFileContent(PathToBytes(home.filePath(QStringLiteral("velomat-history.csv"))),
+                       HistoryFileText(Entries(static_cast<int>(state.range(0)))));
+    TFrmMain window;
+    window.show(); // the boxes get their texts
+    QCoreApplication::processEvents();
+    (void)window.History().Entries();
+    for (auto _ : state)
+        window.BtnComputerVtStClick();
+}
+
+void WriteFile(benchmark::State& state) {
+    const QTemporaryDir home;
+    const QByteArray path = FileWith(home, static_cast<int>(state.range(0)));
+    HistoryKeeper keeper(path, nullptr);
+    const HistoryEntry entry = keeper.Entries().back();
+    for (auto _ : state) {
+        keeper.Add(entry); // a change to write
+        if (!keeper.SaveNow())
+            state.SkipWithError("not written");
+    }
+}
+
+/// Keeps each benchmark's mean time per iteration for the summary.
+class Summary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            gSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+} // namespace velomat
+
+int main(int argc, char** argv) {
+    using namespace velomat;
+    const bench::WindowBenchApplication application(argv);
+    benchmark::RegisterBenchmark("OpenHistory", OpenHistory)
+        ->Arg(100)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("AppendEntry", AppendEntry)
+        ->Arg(10000)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SolveClick", SolveClick)
+        ->Arg(10000)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("WriteFile", WriteFile)->Arg(10000)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Summary summary;
+    benchmark::RunSpecifiedBenchmarks(&summary);
+    benchmark::Shutdown();
+    const auto seconds = [](const char* name) {
+        const auto found = gSeconds.find(name);
+        return found == gSeconds.end() ? -1.0 : found->second;
+    };
+    const double open = seconds("OpenHistory/10000");
+    const double peer = seconds("OpenHistory/100");
+    if (open > 0 && peer > 0)
+        std::printf("\nOpenHistory/10000 %.1f ms = %.2f x OpenHistory/100 (goal: 100 ms)\n",
+                    open * 1e3, open / peer);
+    if (const double append = seconds("AppendEntry/10000"); append > 0)
+        std::printf("AppendEntry/10000 %.3f ms = %.2f x SolveClick/10000 (goal: 1 ms)\n",
+                    append * 1e3, append / seconds("SolveClick/10000"));
+    if (const double write = seconds("WriteFile/10000"); write > 0)
+        std::printf("WriteFile/10000 %.1f ms (goal: 50 ms)\n", write * 1e3);
+    return 0;
+}
