@@ -30,7 +30,8 @@
 namespace velomat {
 namespace {
 
-std::map<std::string, double> gSeconds;
+/// Real and processor seconds per iteration of each benchmark.
+std::map<std::string, std::pair<double, double>> gSeconds;
 
 std::vector<HistoryEntry> Entries(int count) {
     std::vector<HistoryEntry> entries;
@@ -102,7 +103,9 @@ class Summary : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            gSeconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e9;
+            gSeconds[run.benchmark_name()] = {
+                run.real_accumulated_time / static_cast<double>(run.iterations),
+                run.cpu_accumulated_time / static_cast<double>(run.iterations)};
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -130,19 +133,22 @@ int main(int argc, char** argv) {
     Summary summary;
     benchmark::RunSpecifiedBenchmarks(&summary);
     benchmark::Shutdown();
-    const auto seconds = [](const char* name) {
+    // Real time, and the processor's in brackets: on a busy machine the first waits for others.
+    const auto line = [](const char* name, double scale, const char* unit, const char* peer,
+                         const char* goal) {
         const auto found = gSeconds.find(name);
-        return found == gSeconds.end() ? -1.0 : found->second;
+        if (found == gSeconds.end())
+            return;
+        const auto [real, cpu] = found->second;
+        std::printf("%s %.3f %s (processor %.3f %s)", name, real * scale, unit, cpu * scale, unit);
+        if (const auto other = gSeconds.find(peer); other != gSeconds.end())
+            std::printf(" = %.2f x %s (processor %.2f x)", real / other->second.first, peer,
+                        cpu / other->second.second);
+        std::printf(" (goal: %s)\n", goal);
     };
-    const double open = seconds("OpenHistory/10000");
-    const double peer = seconds("OpenHistory/100");
-    if (open > 0 && peer > 0)
-        std::printf("\nOpenHistory/10000 %.1f ms = %.2f x OpenHistory/100 (goal: 100 ms)\n",
-                    open * 1e3, open / peer);
-    if (const double append = seconds("AppendEntry/10000"); append > 0)
-        std::printf("AppendEntry/10000 %.3f ms = %.2f x SolveClick/10000 (goal: 1 ms)\n",
-                    append * 1e3, append / seconds("SolveClick/10000"));
-    if (const double write = seconds("WriteFile/10000"); write > 0)
-        std::printf("WriteFile/10000 %.1f ms (goal: 50 ms)\n", write * 1e3);
+    std::printf("\n");
+    line("OpenHistory/10000", 1e3, "ms", "OpenHistory/100", "100 ms");
+    line("AppendEntry/10000", 1e3, "ms", "SolveClick/10000", "1 ms");
+    line("WriteFile/10000", 1e3, "ms", "", "50 ms");
     return 0;
 }
