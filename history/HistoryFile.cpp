@@ -28,6 +28,7 @@ void AppendLine(std::string& out, const auto& cells) {
 /// followed by anything but a separator.
 std::optional<std::vector<std::string>> SplitCsv(std::string_view line) {
     std::vector<std::string> fields;
+    fields.reserve(kHistoryColumnCount);
     std::size_t i = 0;
     for (;;) {
         std::string field;
@@ -204,6 +205,9 @@ HistoryRead ReadHistoryText(std::string_view text) {
     std::string header;
     AppendLine(header, HistoryColumnNames());
     header.resize(header.size() - 2); // without CR LF
+    read.entries.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1,
+        2 * kMaxHistoryEntries));
     bool firstLine = true;
     while (!text.empty()) {
         const std::size_t end = std::min(text.find('\n'), text.size());
