@@ -72,7 +72,7 @@ TFrmHistory::TFrmHistory(HistoryKeeper& keeper, RememberingFileDialog* graphDial
     : QWidget(owner, Qt::Window), keeper_(keeper), graphDialog_(graphDialog) {
     setObjectName(QStringLiteral("FrmHistory"));
     setWindowTitle(QStringLiteral("历史记录History"));
-    resize(900, 460);
+    resize(1280, 480);
     BuildLayout();
     model_->Show(keeper_.Entries(), language_);
     ApplyCaptions();
@@ -94,6 +94,10 @@ void TFrmHistory::BuildLayout() {
     LblNotice = new QLabel(this);
     LblNotice->setObjectName(QStringLiteral("LblNotice"));
     LblNotice->setWordWrap(true);
+    LblDetail = new QLabel(this);
+    LblDetail->setObjectName(QStringLiteral("LblDetail"));
+    LblDetail->setWordWrap(true);
+    LblDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     GridHistory = new QTableView(this);
     GridHistory->setObjectName(QStringLiteral("GridHistory"));
     model_ = new HistoryModel(this);
@@ -104,10 +108,17 @@ void TFrmHistory::BuildLayout() {
     GridHistory->setWordWrap(false);
     GridHistory->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GridHistory->horizontalHeader()->setStretchLastSection(true);
-    GridHistory->setColumnWidth(0, 140);
-    GridHistory->setColumnWidth(1, 130);
+    // Wide enough for the texts the columns hold, measured once rather than row by row.
+    const QFontMetrics metrics = GridHistory->fontMetrics();
+    // Room for the cell's margins, which grow with the style's scale.
+    const int padding = 2 * metrics.averageCharWidth();
+    GridHistory->setColumnWidth(
+        0, metrics.horizontalAdvance(QStringLiteral("2025-12-13 14:07:32")) + 2 * padding);
+    GridHistory->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("求解全部 V0 Vt A T")) +
+                                       padding);
+    const int number = metrics.horizontalAdvance(QStringLiteral("-0.362892774092258")) + padding;
     for (int column = 2; column < 9; ++column)
-        GridHistory->setColumnWidth(column, 82);
+        GridHistory->setColumnWidth(column, number);
 
     BtnRestore = button("BtnRestore");
     BtnCopy = button("BtnCopy");
@@ -135,6 +146,7 @@ void TFrmHistory::BuildLayout() {
     layout->setContentsMargins(8, 8, 8, 0);
     layout->addWidget(LblNotice);
     layout->addWidget(GridHistory, 1);
+    layout->addWidget(LblDetail);
     layout->addLayout(buttons);
     layout->addWidget(StatusBar1);
 
@@ -158,6 +170,9 @@ void TFrmHistory::BuildLayout() {
             [this] { Guarded([this] { BtnRestoreClick(); }); });
     connect(GridHistory->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
+    // The note of the row in focus in full: the table's last column may cut it short.
+    connect(GridHistory->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { ShowDetail(); });
     setTabOrder(GridHistory, BtnRestore);
     GridHistory->installEventFilter(this);
 }
@@ -177,6 +192,7 @@ void TFrmHistory::SetLanguage(TextLanguage language) {
     model_->Show(keeper_.Entries(), language_);
     ApplyCaptions();
     UpdateButtons();
+    ShowDetail();
 }
 
 void TFrmHistory::ApplyCaptions() {
@@ -190,6 +206,7 @@ void TFrmHistory::ApplyCaptions() {
     GridHistory->setAccessibleName(chinese ? QStringLiteral("历史记录")
                                            : QStringLiteral("History"));
     LblNotice->setAccessibleName(chinese ? QStringLiteral("提示") : QStringLiteral("Notice"));
+    LblDetail->setAccessibleName(chinese ? QStringLiteral("备注") : QStringLiteral("Note"));
     BtnCopy->setToolTip(BtnCopy->text() + QStringLiteral(" (Ctrl+Shift+C)"));
     BtnDelete->setToolTip(BtnDelete->text() + QStringLiteral(" (Del)"));
 }
@@ -202,6 +219,15 @@ void TFrmHistory::ShowNotice() {
 void TFrmHistory::Refresh() {
     model_->Reset(keeper_.Entries());
     UpdateButtons();
+    ShowDetail();
+}
+
+void TFrmHistory::ShowDetail() {
+    const QModelIndex current = GridHistory->currentIndex();
+    LblDetail->setText(
+        current.isValid()
+            ? model_->index(current.row(), model_->columnCount() - 1).data().toString()
+            : QString());
 }
 
 void TFrmHistory::UpdateButtons() {

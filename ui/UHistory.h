@@ -15,7 +15,8 @@
 //   BtnGraph      2 to 12 entries in one graph window (history/CompareGraph.h), each to its
 //                 own T or, with ChkLongestT, to the longest T of them.
 // Captions and accessible names follow the interface language (SetLanguage); the window's
-// title is fixed. LblNotice shows what the keeper had to say (skipped lines, a file it cannot
+// title is fixed. LblDetail shows the note of the row in focus in full (a reason, or the
+// second solution). LblNotice shows what the keeper had to say (skipped lines, a file it cannot
 // write); the status bar says what a button did. Errors escape to the error guard.
 
 #include "history/HistoryEntry.h"
@@ -54,6 +55,7 @@ public:
     std::vector<std::size_t> SelectedEntries() const;
 
     QTableView* GridHistory = nullptr;
+    QLabel* LblDetail = nullptr; ///< the note of the row in focus, in full
     QLabel* LblNotice = nullptr;
     QPushButton* BtnRestore = nullptr;
     QPushButton* BtnCopy = nullptr;
@@ -82,6 +84,7 @@ private:
     void ApplyCaptions();
     void ShowNotice();
     void Refresh();
+    void ShowDetail();
     void UpdateButtons();
     void Say(const QString& text);
     std::vector<const HistoryEntry*> SelectedPointers() const;

@@ -3,6 +3,8 @@
 #include "history/HistoryColumns.h"
 #include "history/HistoryTime.h"
 
+#include <QStringList>
+
 namespace velomat {
 namespace {
 
@@ -24,13 +26,8 @@ QString SolveText(const HistoryEntry& entry, TextLanguage language) {
            QString::fromStdString(GivenText(entry.givens));
 }
 
-QString ValueText(const HistoryEntry& entry, Quantity q) {
-    const auto index = static_cast<std::size_t>(q);
-    QString text = QString::fromStdString(LocalNumberText(entry.first[index]));
-    const std::string& second = entry.second[index];
-    if (!second.empty() && second != entry.first[index])
-        text += QStringLiteral(" | ") + QString::fromStdString(LocalNumberText(second));
-    return text;
+QString ValueText(const HistoryValues& values, Quantity q) {
+    return QString::fromStdString(LocalNumberText(values[static_cast<std::size_t>(q)]));
 }
 
 QString NoteText(const HistoryEntry& entry, TextLanguage language) {
@@ -38,9 +35,19 @@ QString NoteText(const HistoryEntry& entry, TextLanguage language) {
     if (entry.reason)
         return (chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
                FromUtf8(ReasonText(*entry.reason, language));
-    if (entry.SolutionCount() == 2)
-        return chinese ? QStringLiteral("两个解") : QStringLiteral("two solutions");
-    return {};
+    if (entry.SolutionCount() < 2)
+        return {};
+    // The quantities the second solution differs in: those not given (and St with S).
+    QStringList values;
+    for (const Quantity q :
+         {Quantity::V0, Quantity::Vt, Quantity::A, Quantity::T, Quantity::S, Quantity::St}) {
+        const auto index = static_cast<std::size_t>(q);
+        if (entry.second[index] != entry.first[index])
+            values << FromUtf8(QuantityName(q)) + QStringLiteral(" = ") +
+                          ValueText(entry.second, q);
+    }
+    return (chinese ? QStringLiteral("解2：") : QStringLiteral("Solution 2: ")) +
+           values.join(chinese ? QStringLiteral("，") : QStringLiteral(", "));
 }
 
 } // namespace
@@ -81,7 +88,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
         return SolveText(entry, language_);
     if (column == kColumns - 1)
         return NoteText(entry, language_);
-    return ValueText(entry, kValueColumns[column - 2]);
+    return ValueText(entry.first, kValueColumns[column - 2]);
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -4,8 +4,9 @@
 //
 // Columns: time, solve ("Vt, St" for the page's Vt-and-St button, "S0" … "T" for the others,
 // "求解全部 V0 A S" / "Solve All V0 A S" for Solve All with its givens), S0, V0, Vt, A, T, S,
-// St, and a note (the reason of a problem without a solution, or that it has two). A value of
-// a second solution follows the first's after " | " where they differ.
+// St (of the first solution), and a note: the reason of a problem without a solution, or the
+// values of the second solution where they differ from the first ("解2：Vt = -15.556349186104，
+// T = 2.81187236592898" / "Solution 2: Vt = -15.556349186104, T = 2.81187236592898").
 
 #include "history/HistoryEntry.h"
 #include "motion/TextLanguage.h"

@@ -125,8 +125,9 @@ TEST_F(History, TheWindowShowsNewestFirstAndRestoresAPageEntry) {
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("2025-12-13 14:08:32"));
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("求解全部 V0 A S"));
-    EXPECT_EQ(model->index(0, 4).data().toString(),
-              QStringLiteral("15.556349186104 | -15.556349186104"));
+    EXPECT_EQ(model->index(0, 4).data().toString(), QStringLiteral("15.556349186104"));
+    EXPECT_EQ(model->index(0, 9).data().toString(),
+              QStringLiteral("解2：Vt = -15.556349186104，T = 2.81187236592898"));
     EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("Vt, St"));
     EXPECT_EQ(model->index(1, 8).data().toString(), QStringLiteral("2.5"));
     EXPECT_EQ(window.BtnRestore->text(), QStringLiteral("恢复"));
