@@ -207,6 +207,7 @@ void TFrmHistory::ApplyCaptions() {
                                            : QStringLiteral("History"));
     LblNotice->setAccessibleName(chinese ? QStringLiteral("提示") : QStringLiteral("Notice"));
     LblDetail->setAccessibleName(chinese ? QStringLiteral("备注") : QStringLiteral("Note"));
+    StatusBar1->setAccessibleName(chinese ? QStringLiteral("状态栏") : QStringLiteral("Status"));
     BtnCopy->setToolTip(BtnCopy->text() + QStringLiteral(" (Ctrl+Shift+C)"));
     BtnDelete->setToolTip(BtnDelete->text() + QStringLiteral(" (Del)"));
 }

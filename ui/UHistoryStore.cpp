@@ -32,6 +32,8 @@ HistoryKeeper::~HistoryKeeper() {
 }
 
 QByteArray HistoryKeeper::PathBeside(const QByteArray& settingsPath) {
+    if (settingsPath.isEmpty())
+        return {}; // no settings file known: the history is kept for the run only
     QByteArray path = settingsPath;
     if (path.endsWith(".ini"))
         path.chop(4);

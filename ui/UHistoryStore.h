@@ -33,7 +33,8 @@ public:
     /// Writes a change not yet written.
     ~HistoryKeeper() override;
 
-    /// "…/velomat-history.csv" for the settings file "…/velomat.ini".
+    /// "…/velomat-history.csv" for the settings file "…/velomat.ini"; empty (the history kept
+    /// for the run only) when there is no settings path.
     static QByteArray PathBeside(const QByteArray& settingsPath);
 
     const QByteArray& FilePath() const { return path_; }

@@ -11,6 +11,7 @@
 #include "ui/UHistoryStore.h"
 #include "ui/USolve.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <QTableView>
 #include <cstdlib>
 #include <ctime>
+#include <tuple>
 
 namespace velomat::testing {
 namespace {
@@ -149,6 +151,28 @@ TEST_F(History, TheWindowShowsNewestFirstAndRestoresAPageEntry) {
     for (const auto& [name, text] : expected)
         EXPECT_EQ(Box(QString::fromLatin1(name))->text(), QString::fromLatin1(text)) << name;
     EXPECT_EQ(Window().History().Entries().size(), 2u) << "a restore is no new entry";
+}
+
+TEST_F(History, EveryControlIsNamedInTheLanguageInForce) {
+    Open();
+    TFrmHistory& window = OpenHistory();
+    const auto name = [](QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    for (const auto& [language, table, graph] :
+         {std::tuple{TextLanguage::Chinese, "历史记录", "绘图比较…"},
+          std::tuple{TextLanguage::English, "History", "Graph…"}}) {
+        window.SetLanguage(language);
+        EXPECT_EQ(name(window.GridHistory), QString::fromUtf8(table));
+        EXPECT_EQ(name(window.BtnGraph), QString::fromUtf8(graph));
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (control->isVisibleTo(&window) && control->focusPolicy() != Qt::NoFocus &&
+                control->parentWidget() == &window) {
+                EXPECT_FALSE(name(control).isEmpty()) << control->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(History, ASolveAllEntryGoesBackIntoSolveAll) {
@@ -371,6 +395,7 @@ TEST(HistoryKeeperPath, BesideTheSettingsFile) {
     EXPECT_EQ(HistoryKeeper::PathBeside("/opt/velomat/velomat.ini"),
               "/opt/velomat/velomat-history.csv");
     EXPECT_EQ(HistoryKeeper::PathBeside("/opt/a.b/calc.ini"), "/opt/a.b/calc-history.csv");
+    EXPECT_EQ(HistoryKeeper::PathBeside(""), "");
 }
 
 } // namespace
