@@ -118,7 +118,8 @@ TEST(HistoryFile, KeepsTheNewestTenThousand) {
 TEST(HistoryFile, RandomDamageNeverFails) {
     std::mt19937 random(20251213);
     const std::string good = AllKindsFile();
-    const std::string alphabet = std::string("0123456789.,-+eE\"\r\n TZ:AllVtSt\xEF\xBB\xBF\0", 38);
+    static constexpr char kAlphabet[] = "0123456789.,-+eE\"\r\n TZ:AllVtSt\xEF\xBB\xBF\0";
+    const std::string alphabet(kAlphabet, sizeof kAlphabet - 1); // the NUL inside kept
     for (int round = 0; round < 3000; ++round) {
         std::string text = good;
         const int edits = 1 + static_cast<int>(random() % 6);
