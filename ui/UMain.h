@@ -26,6 +26,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -185,6 +186,9 @@ private:
     void ConnectMenu();
     void ConnectSolveAll();
     void ShowBoxMenu(QLineEdit* box, const QPoint& at);
+    /// A shortcut of the window that works only while the single page is in front.
+    void AddSinglePageShortcut(const QKeySequence& key, const QString& name,
+                               void (TFrmMain::*handler)());
     void ConnectHistory();
     /// The Solve All window, created and connected at its first use.
     void CreateSolveWindow();

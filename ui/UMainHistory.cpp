@@ -12,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -32,16 +31,8 @@ void TFrmMain::ConnectHistory() {
     connect(history_, &HistoryKeeper::Said, this, [this](const QString& notice) {
         StatusBar1->showMessage(notice, kStatusMilliseconds);
     });
-    // Like Ctrl+Shift+S: only while the single page is in front.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
-    shortcut->setObjectName(QStringLiteral("ShortcutHistory"));
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, Guard(&TFrmMain::MnuHistoryClick));
-    const auto followPage = [this, shortcut] {
-        shortcut->setEnabled(PageControl1->currentWidget() == TabSheet1);
-    };
-    connect(PageControl1, &QTabWidget::currentChanged, this, followPage);
-    followPage();
+    AddSinglePageShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("ShortcutHistory"),
+                          &TFrmMain::MnuHistoryClick);
 }
 
 TFrmHistory* TFrmMain::HistoryWindow() const {

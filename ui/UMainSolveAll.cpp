@@ -21,12 +21,18 @@ void TFrmMain::ConnectSolveAll() {
         connect(box, &QWidget::customContextMenuRequested, this,
                 [this, box](const QPoint& at) { Guarded([&] { ShowBoxMenu(box, at); }); });
     }
-    // A window shortcut, enabled only while the single page is in front: on the batch page
-    // the key goes on to the control that has the focus, as before.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
-    shortcut->setObjectName(QStringLiteral("ShortcutSolveAll"));
+    AddSinglePageShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          QStringLiteral("ShortcutSolveAll"), &TFrmMain::MnuSolveAllClick);
+}
+
+// A window shortcut, enabled only while the single page is in front: on the batch page the key
+// goes on to the control that has the focus, as before.
+void TFrmMain::AddSinglePageShortcut(const QKeySequence& key, const QString& name,
+                                     void (TFrmMain::*handler)()) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setObjectName(name);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, Guard(&TFrmMain::MnuSolveAllClick));
+    connect(shortcut, &QShortcut::activated, this, Guard(handler));
     const auto followPage = [this, shortcut] {
         shortcut->setEnabled(PageControl1->currentWidget() == TabSheet1);
     };
