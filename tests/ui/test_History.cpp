@@ -308,7 +308,10 @@ TEST_F(History, GraphComparesTheEntriesChosen) {
     EXPECT_EQ(graph->Data().RunName(0), "V0=12, A=-9.8, S0=5");
     EXPECT_EQ(graph->Data().RunName(1), "V0=1, A=1, S0=1");
     EXPECT_TRUE(graph->ChartVt->LegendShown());
-    EXPECT_DOUBLE_EQ(graph->FullTimeRange().hi >= 2.81187236592898 ? 1 : 0, 1);
+    EXPECT_GE(graph->FullTimeRange().hi, 2.81187236592898);
+    QTest::mouseClick(window.BtnClose, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(graph->isVisible()) << "the graph stays when the history window is closed";
     graph->close();
 }
 
