@@ -1,7 +1,8 @@
 #pragma once
 // Runs the built velomat-cli (VELOMAT_CLI_EXE) as a child process and collects what it writes,
 // with the few conditions the output tests need: a file-size limit, the disposition of SIGPIPE
-// and SIGXFSZ, standard output into a file, or a reader that stops early.
+// and SIGXFSZ, standard output into a file, a reader that stops early, or variables set in its
+// environment.
 
 #include <cerrno>
 #include <csignal>
@@ -12,10 +13,13 @@
 #include <limits>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace velomat::testing {
 
@@ -35,7 +39,26 @@ struct CliConditions {
     std::string stdoutFile;
     /// The reader of standard output closes its end after this many bytes.
     std::size_t stdoutBytesRead = std::numeric_limits<std::size_t>::max();
+    /// Variables of the child's environment, "NAME=value", in place of those it would inherit.
+    std::vector<std::string> environment;
 };
+
+/// This process's environment with the variables of `changes` ("NAME=value") set.
+inline std::vector<std::string> ChangedEnvironment(const std::vector<std::string>& changes) {
+    const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> all;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        bool changed = false;
+        for (const std::string& change : changes) {
+            changed = changed || nameOf(change) == nameOf(*entry);
+        }
+        if (!changed) {
+            all.emplace_back(*entry);
+        }
+    }
+    all.insert(all.end(), changes.begin(), changes.end());
+    return all;
+}
 
 /// Reads both pipes to their end (or standard output up to the bytes wanted).
 inline void CollectOutput(int outFd, int errFd, const CliConditions& conditions,
@@ -82,16 +105,23 @@ inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions&
         argv.push_back(arg.c_str());
     }
     argv.push_back(nullptr);
+    // Built before the fork: between fork and exec only async-signal-safe calls.
+    const std::vector<std::string> environment = ChangedEnvironment(conditions.environment);
+    std::vector<const char*> envp;
+    for (const std::string& entry : environment) {
+        envp.push_back(entry.c_str());
+    }
+    envp.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec.
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
         const rlimit limit{conditions.fileSizeLimit, conditions.fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGPIPE, conditions.ignoreSigpipe ? SIG_IGN : SIG_DFL);
         ::signal(SIGXFSZ, conditions.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
-        ::execv(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()));
+        ::execve(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()),
+                 const_cast<char* const*>(envp.data()));
         ::_exit(127);
     }
     return pid;

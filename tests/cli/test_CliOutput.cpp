@@ -1,12 +1,14 @@
 // velomat-cli's output: -o through a temporary file that replaces the target only when
-// complete, failed writes (missing folder, read-only file, full disk, file-size limit) with
-// exit 1, a message and no partial file, and a pipe whose reader stops early.
+// complete, failed writes (missing folder, read-only file, full disk, file-size limit, a flush
+// to the disk that fails) with exit 1, a message and no partial file, and a pipe whose reader
+// stops early.
 
 #include "CliProcess.h"
 #include "TempFolder.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -154,6 +156,39 @@ TEST(CliOutput, FileSizeLimitFailsCleanly) {
         EXPECT_EQ(redirected.exitCode, 1);
         EXPECT_EQ(redirected.err, "velomat-cli: Cannot write to standard output: File too large\n");
     }
+}
+
+/// The program with a preloaded fsync that fails with EIO. In a sanitizer build the
+/// AddressSanitizer runtime must come first among the libraries loaded, which a preloaded library
+/// prevents: its check is turned off for the child, the other options kept.
+CliConditions WithFailingFsync() {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    CliConditions conditions;
+    conditions.environment = {std::string("LD_PRELOAD=") + VELOMAT_FAILING_FSYNC,
+                              std::string("ASAN_OPTIONS=") +
+                                  (asan != nullptr ? std::string(asan) + ":" : "") +
+                                  "verify_asan_link_order=0"};
+    return conditions;
+}
+
+TEST(CliOutput, AFailedFlushToTheDiskLeavesTheFileAsItWas) {
+    TempFolder folder;
+    const std::string path = folder / "run.txt";
+    WriteFile(path, kOld);
+    const std::string fresh = folder / "fresh.txt";
+    for (const std::string& target : {path, fresh}) {
+        SCOPED_TRACE(target);
+        const CliResult result = RunCli(WithOutput(Table("100"), target), WithFailingFsync());
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "velomat-cli: Cannot write to " + target + ": Input/output error\n");
+        EXPECT_EQ(ReadFile(path), kOld);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"run.txt"}) << "temporary file left";
+    }
+    // A file written directly is not flushed to the disk: the preloaded fsync is never reached.
+    const CliResult direct = RunCli(WithOutput(Table("2"), "/dev/null"), WithFailingFsync());
+    EXPECT_EQ(direct.exitCode, 0);
+    EXPECT_EQ(direct.err, "");
 }
 
 TEST(CliOutput, FullDisk) {

@@ -39,6 +39,15 @@ struct SolveCase {
     const char* err;
 };
 
+/// Runs the case's command line: its exit code and both outputs as the case says.
+void ExpectRun(const SolveCase& c) {
+    SCOPED_TRACE(c.name);
+    const CliResult result = RunCli(c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, c.err);
+}
+
 TEST(CliSolve, WorkedExamplesAndErrors) {
     const SolveCase cases[] = {
         {"sample, Vt and St", With({"solve", "vtst"}, kSample), 0, "Vt=2\nSt=2.5\n", ""},
@@ -122,11 +131,34 @@ TEST(CliSolve, WorkedExamplesAndErrors) {
          "velomat-cli: '1.5' is not a valid floating point value\n"},
     };
     for (const SolveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CliResult result = RunCli(c.args);
-        EXPECT_EQ(result.exitCode, c.exitCode);
-        EXPECT_EQ(result.out, c.out);
-        EXPECT_EQ(result.err, c.err);
+        ExpectRun(c);
+    }
+}
+
+TEST(CliSolve, TextsWorkedOutInExactArithmetic) {
+    // Values worked out outside the program: exact rational arithmetic with every operation of
+    // the solver's formulas rounded to a 64-bit significand (to nearest, ties to even) and the
+    // results to double (a short Python script, fractions module); texts to 15 significant
+    // digits, JSON numbers in their shortest decimal form.
+    const SolveCase cases[] = {
+        // (V0*T) + S0 first, then the half-square term: S0 added last would give
+        // -2805.3 as the JSON number.
+        {"Vt and St",
+         {"solve", "vtst", "--s0", "-3630", "--v0", "8300", "--a", "-1060", "--t", "0.1",
+          "--format", "json", "--json-numbers"},
+         0,
+         "{\"Vt\":8194,\"St\":-2805.2999999999997}\n",
+         ""},
+        // 2^64 + 1 rounds to the even 2^64 before -2^64 is added: St is 0, not 1.
+        {"Vt and St, a tie in the first sum",
+         {"solve", "vtst", "--s0", "1", "--v0", "18446744073709551616", "--a",
+          "-36893488147419103232", "--t", "1"},
+         0,
+         "Vt=-1.84467440737096E19\nSt=0\n",
+         ""},
+    };
+    for (const SolveCase& c : cases) {
+        ExpectRun(c);
     }
 }
 

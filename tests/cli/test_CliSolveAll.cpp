@@ -95,6 +95,38 @@ TEST(CliSolveAll, WorkedExamplesWrittenOut) {
     }
 }
 
+TEST(CliSolveAll, TextsWorkedOutInExactArithmetic) {
+    // T and S from nearly equal velocities, worked out outside the program: exact rational
+    // arithmetic with every operation of T = (Vt - V0)/A and S = (Vt - V0)·(Vt + V0)/(2·A)
+    // rounded to a 64-bit significand (to nearest, ties to even) and the results to double (a
+    // short Python script, fractions module); texts to 15 significant digits, JSON numbers in
+    // their shortest decimal form. From the difference of the squares S would be
+    // 4.95377671270149E-6.
+    const Args knowns = {"--v0", "78.382635342495291", "--vt", "78.382629718879244",
+                         "--a",  "-88.981368299211397"};
+    // The knowns, then the options of each case.
+    const GoldenCase cases[] = {
+        {"texts",
+         {},
+         "Solution 1\nV0=78.3826353424953\nVt=78.3826297188792\nA=-88.9813682992114\n"
+         "T=6.3199927748816E-8\nS=4.95377671270143E-6\n"},
+        {"json numbers",
+         {"--format", "json", "--json-numbers"},
+         "[\n{\"V0\":78.38263534249529,\"Vt\":78.38262971887924,\"A\":-88.9813682992114,"
+         "\"T\":6.319992774881599e-08,\"S\":4.953776712701429e-06}\n]\n"},
+    };
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Args args{"solve"};
+        args.insert(args.end(), knowns.begin(), knowns.end());
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(result.err, "");
+    }
+}
+
 /// A problem as typed: the texts of the options given (nullptr: not given).
 struct Problem {
     const char* name;

@@ -209,6 +209,60 @@ TEST(CliTable, JsonTexts) {
     }
 }
 
+TEST(CliTable, TextsWorkedOutInExactArithmetic) {
+    // Beside the comparisons with the core above: this run's values worked out outside the
+    // program, in exact rational arithmetic with every operation of the row's formulas rounded
+    // to a 64-bit significand (to nearest, ties to even) and every stored value to double, by a
+    // short Python script (fractions module); the lines' texts are those doubles to 15
+    // significant digits, none near a tie; the JSON numbers their shortest decimal forms. Row 0
+    // shows that S0 is added before the half-square term (added last, St would be
+    // -2805.3), row 5 that T1 is added to the unrounded product i*DeltaT (0.15000000000000002
+    // from the rounded one).
+    const std::vector<std::string> run = {"table", "--t1",  "0.1",  "--t2", "0.2", "--dt", "0.01",
+                                          "--s0",  "-3630", "--v0", "8300", "--a", "-1060"};
+    const struct {
+        const char* name;
+        std::vector<std::string> format;
+        const char* bytes;
+    } cases[] = {
+        {"lines",
+         {},
+         "ID:0,T=0.1,Vt=8194,St=-2805.3\n"
+         "ID:1,T=0.11,Vt=8183.4,St=-2723.413\n"
+         "ID:2,T=0.12,Vt=8172.8,St=-2641.632\n"
+         "ID:3,T=0.13,Vt=8162.2,St=-2559.957\n"
+         "ID:4,T=0.14,Vt=8151.6,St=-2478.388\n"
+         "ID:5,T=0.15,Vt=8141,St=-2396.925\n"
+         "ID:6,T=0.16,Vt=8130.4,St=-2315.568\n"
+         "ID:7,T=0.17,Vt=8119.8,St=-2234.317\n"
+         "ID:8,T=0.18,Vt=8109.2,St=-2153.172\n"
+         "ID:9,T=0.19,Vt=8098.6,St=-2072.133\n"},
+        {"json numbers",
+         {"--format", "json", "--json-numbers"},
+         "[\n"
+         "{\"ID\":0,\"T\":0.1,\"Vt\":8194,\"St\":-2805.2999999999997},\n"
+         "{\"ID\":1,\"T\":0.11,\"Vt\":8183.4,\"St\":-2723.413},\n"
+         "{\"ID\":2,\"T\":0.12000000000000001,\"Vt\":8172.8,\"St\":-2641.632},\n"
+         "{\"ID\":3,\"T\":0.13,\"Vt\":8162.2,\"St\":-2559.957},\n"
+         "{\"ID\":4,\"T\":0.14,\"Vt\":8151.6,\"St\":-2478.388},\n"
+         "{\"ID\":5,\"T\":0.15,\"Vt\":8141,\"St\":-2396.925},\n"
+         "{\"ID\":6,\"T\":0.16,\"Vt\":8130.4,\"St\":-2315.5679999999998},\n"
+         "{\"ID\":7,\"T\":0.17,\"Vt\":8119.8,\"St\":-2234.317},\n"
+         "{\"ID\":8,\"T\":0.18,\"Vt\":8109.2,\"St\":-2153.172},\n"
+         "{\"ID\":9,\"T\":0.19,\"Vt\":8098.6,\"St\":-2072.133}\n"
+         "]\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = run;
+        args.insert(args.end(), c.format.begin(), c.format.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.exitCode, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.bytes);
+    }
+}
+
 TEST(CliTable, JsonNumbersReadBackToTheCoreDoublesAndTextsAreTheCoreTexts) {
     const TableCase& c = kCases[3]; // typed texts with signs and exponents
     const MotionRecord r = RecordOf(c);

@@ -294,13 +294,73 @@ TEST(BatchRow, WritesTheLastElementOfASeries) {
     EXPECT_EQ(b.TSeries[2], 1.0);
 }
 
+/// A row whose every value was worked out outside the program: in exact rational arithmetic,
+/// each operation of the row's formula rounded to a 64-bit significand (to nearest, ties to
+/// even) and each stored value to double, by a short Python script with the fractions module.
+/// The values are written in hexadecimal, as that script printed them.
+struct ReferenceRow {
+    const char* name;
+    MotionRecord record;
+    std::int32_t row;
+    double t, vt, st;
+};
+
+const ReferenceRow kReferenceRows[] = {
+    // By hand: (V0*t) + S0 = 2^64 + 1 is a tie and rounds to the even 2^64; adding
+    // ((A*t)*t)*0.5 = -2^64 gives 0. Adding S0 last would give 1.
+    {"position adds S0 before the half-square term, by hand", Motion(1, 0x1p64, -0x1p65, 1, 2, 1),
+     0, 1, -0x1p64, 0},
+    // The rounding of the sum with S0 decides: S0 added last gives -0x1.5ea999999999ap+11.
+    {"position adds S0 before the half-square term", Motion(-3630, 8300, -1060, 0.1, 0.2, 0.01), 0,
+     0x1.999999999999ap-4, 0x1.001p+13, -0x1.5ea9999999999p+11},
+    // 5 * 0.01 + 0.1 in one extended sum; with the product stored to double first the time
+    // would be 0x1.3333333333334p-3.
+    {"time adds T1 to the unrounded product", Motion(-3630, 8300, -1060, 0.1, 0.2, 0.01), 5,
+     0x1.3333333333333p-3, 0x1.fcdp+12, -0x1.2b9d99999999ap+11},
+    // Both decide here: the time stored twice would be 0x1.d70a3d70a3d70p-2, the position
+    // with S0 added last -0x1.515810624dd5ep+2.
+    {"time and position, row 36", Motion(583, -498, -3395, 0.1, 0.5, 0.01), 36,
+     0x1.d70a3d70a3d71p-2, -0x1.0176666666667p+11, -0x1.515810624dd5dp+2},
+};
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+TEST(BatchRow, StoredAndStreamedRowsAreTheReferenceRows) {
+    for (const ReferenceRow& c : kReferenceRows) {
+        SCOPED_TRACE(c.name);
+        BatchState b;
+        RecreateSeries(b, c.row + 1);
+        ASSERT_TRUE(ComputeRow(c.record, b, c.row));
+        const BatchRow streamed = ComputeBatchRow(c.record, c.row);
+        EXPECT_EQ(streamed.id, c.row);
+        const struct {
+            const char* name;
+            double stored, streamed, expected;
+        } values[] = {{"T", b.TSeries[c.row], streamed.t, c.t},
+                      {"Vt", b.VtSeries[c.row], streamed.vt, c.vt},
+                      {"St", b.StSeries[c.row], streamed.st, c.st}};
+        for (const auto& v : values) {
+            EXPECT_EQ(Bits(v.stored), Bits(v.expected))
+                << v.name << " stored: " << std::hexfloat << v.stored;
+            EXPECT_EQ(Bits(v.streamed), Bits(v.expected))
+                << v.name << " streamed: " << std::hexfloat << v.streamed;
+        }
+    }
+}
+
 TEST(BatchRow, StreamedRowsAreTheRowsStoredInTheSeries) {
+    // Every row of runs whose rows the reference rows above pin, and of others: the two ways
+    // of computing a row agree bit for bit on all of them.
     const MotionRecord cases[] = {
         Steps(0, 1, 0.01),
         Steps(1, 0, -0.25),
         Motion(-3.75, 9.8, -0.98, 0.1, 7.3, 0.0137),
         Motion(1e-300, 0x1p-1000, 3e-310, 0x1p-70, 0x1p-60, 0x1p-70),
         Motion(2.4602, -1e200, 1e150, -1e10, 1e10, 1.7e8),
+        Motion(-3630, 8300, -1060, 0.1, 0.2, 0.01),
+        Motion(583, -498, -3395, 0.1, 0.5, 0.01),
     };
     for (const MotionRecord& r : cases) {
         BatchState b;
@@ -312,12 +372,9 @@ TEST(BatchRow, StreamedRowsAreTheRowsStoredInTheSeries) {
             const BatchRow row = ComputeBatchRow(r, i);
             ASSERT_EQ(row.id, i);
             // Bit for bit: a zero's sign would show in no text, but must agree too.
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.t),
-                      std::bit_cast<std::uint64_t>(b.TSeries[i]));
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.vt),
-                      std::bit_cast<std::uint64_t>(b.VtSeries[i]));
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(row.st),
-                      std::bit_cast<std::uint64_t>(b.StSeries[i]));
+            ASSERT_EQ(Bits(row.t), Bits(b.TSeries[i]));
+            ASSERT_EQ(Bits(row.vt), Bits(b.VtSeries[i]));
+            ASSERT_EQ(Bits(row.st), Bits(b.StSeries[i]));
         }
     }
 }
@@ -362,7 +419,10 @@ struct RunCase {
 TEST(BatchRun, LinesTable) {
     const RunCase cases[] = {
         {"tenths: nine lines, not ten", Steps(0, 1, 0.1), 9, {"ID:8,T=0.8,Vt=1.8,St=2.12"}},
-        {"thousandths", Steps(0, 1, 0.001), 999, {}},
+        {"thousandths",
+         Steps(0, 1, 0.001),
+         999,
+         {"ID:997,T=0.997,Vt=1.997,St=2.4940045", "ID:998,T=0.998,Vt=1.998,St=2.496002"}},
         {"halves", Steps(0, 1, 0.5), 2, {"ID:0,T=0,Vt=1,St=1", "ID:1,T=0.5,Vt=1.5,St=1.625"}},
         {"count-down",
          Steps(1, 0, -0.25),

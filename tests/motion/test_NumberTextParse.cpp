@@ -55,6 +55,17 @@ const ValueCase kValueCases[] = {
     {"smallest_subnormal", "4e-324", std::numeric_limits<double>::denorm_min()},
     {"largest_double", "1.7976931348623158e308", std::numeric_limits<double>::max()},
     {"more_than_19_digits", "12345678901234567890123", 1.2345678901234568e22},
+    // Twenty-digit sums (below 2^64) at the edges of the exponents read without a range check,
+    // and just beyond them. The values are the doubles nearest the exact decimals, from exact
+    // rational arithmetic (Python's fractions); each decimal lies at least 0.03 of a unit in
+    // the last place away from a midpoint between doubles, so an evaluation in extended
+    // precision rounds to the same double.
+    {"twenty_digits_times_ten_to_288", "18446744073709551615e288", 0x1.a44df832b8d46p+1020},
+    {"twenty_digits_times_ten_to_289", "17976931348623157000e289",
+     std::numeric_limits<double>::max()},
+    {"twenty_digits_times_ten_to_minus_326", "10000000000000000000e-326", 0x1.1fa182c40c60dp-1020},
+    {"nineteen_digits_times_ten_to_minus_326", "9999999999999999999e-326", 0x1.1fa182c40c60dp-1020},
+    {"seventeen_digits_smallest_normal", "22250738585072014e-324", 0x1p-1022},
     // 10^4900 scaled by 10^-5120: 0 by the scaling rule, although the value is 1e-220.
     {"scaled_by_ten_to_minus_5120", ".1" + Repeated('0', 4900) + "e-219", 0.0},
 };
@@ -142,9 +153,14 @@ TEST(ParseNumber, NulCharacterIsNotTheEndOfTheText) {
 }
 
 const ErrorCase kOverflowCases[] = {
-    {"just_beyond_double", "1e309"}, {"rounds_beyond_largest_double", "1.7976931348623159e308"},
-    {"exponent_500", "1e500"},       {"just_inside_extended_range", "1.18e4932"},
+    {"just_beyond_double", "1e309"},
+    {"rounds_beyond_largest_double", "1.7976931348623159e308"},
+    {"exponent_500", "1e500"},
+    {"just_inside_extended_range", "1.18e4932"},
     {"negative", "-1e309"},
+    // Twenty digits: 1.8e308 and just past the midpoint above the largest double.
+    {"twenty_digits_times_ten_to_289", "18000000000000000000e289"},
+    {"negative_twenty_digits_times_ten_to_289", "-17976931348623159000e289"},
 };
 
 TEST(ParseNumber, OverflowErrorBeyondTheDoubleRange) {
@@ -167,8 +183,11 @@ TEST(ParseNumber, CommaSeparator) {
 
 // ---- The caller's floating-point environment -------------------------------------------------
 
-// Values, both errors, underflow to zero and to a subnormal, more than 20 digits.
-const char* const kEnvironmentTexts[] = {"0.3",
+// Values, both errors, underflow to zero and to a subnormal, more than 20 digits, and
+// subnormal results just below the exponents read without a range check.
+const char* const kEnvironmentTexts[] = {"1e-308",
+                                         "18446744073709551615e-327",
+                                         "0.3",
                                          "2.4602",
                                          "1e-400",
                                          "4e-324",

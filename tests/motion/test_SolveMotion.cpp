@@ -258,6 +258,57 @@ TEST(SolveMotion, StFromTheExtendedDisplacementIsRoundedOnce) {
     EXPECT_EQ(answer.solutions[0].St, 1 + 0x1p-52);
 }
 
+TEST(SolveMotion, NearlyEqualVelocitiesKeepTheDigitsOfTheirDifference) {
+    // Vt² - V0² as (Vt - V0)·(Vt + V0): the difference of nearly equal velocities is exact, so
+    // the result keeps its digits; the difference of the rounded squares would lose them (the
+    // value it would give is noted). Expected values are bit for bit those of the formulas'
+    // operations in exact rational arithmetic, each rounded to a 64-bit significand (to
+    // nearest, ties to even) and the results to double, worked out once in Python with the
+    // fractions module and written as it printed them.
+    const struct {
+        const char* name;
+        MotionKnowns knowns;
+        Quantity first, second;
+        double firstValue, secondValue;
+    } cases[] = {
+        // From the squares: S = 0x1.4c713c63598a2p-18 (4.95377671270149E-6).
+        {"T and S",
+         {.V0 = 78.382635342495291, .Vt = 78.382629718879244, .A = -88.981368299211397},
+         T,
+         S,
+         0x1.0f710e30f357ep-24,
+         0x1.4c713c635985ep-18},
+        // From the squares: S = 0x1.5d867cba1caabp-14.
+        {"T and S, braking by a millionth",
+         {.V0 = 25.000001, .Vt = 25, .A = -0.3},
+         T,
+         S,
+         0x1.bf64761aaaaabp-19,
+         0x1.5d867cba1d54cp-14},
+        // From the squares: A = -0x1.9000008d1cfe7p+4.
+        {"A and T",
+         {.V0 = 25.000001, .Vt = 25, .S = 0.000001},
+         A,
+         T,
+         -0x1.9000008d1dc11p+4,
+         0x1.5798edafbdf96p-25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MotionAnswer answer = SolveMotion(c.knowns);
+        ASSERT_EQ(answer.solutions.size(), 1u);
+        const MotionSolution& s = answer.solutions[0];
+        EXPECT_EQ(s.unknowns[0], c.first);
+        EXPECT_EQ(s.unknowns[1], c.second);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ValueOf(s, c.first)),
+                  std::bit_cast<std::uint64_t>(c.firstValue))
+            << std::hexfloat << ValueOf(s, c.first);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(ValueOf(s, c.second)),
+                  std::bit_cast<std::uint64_t>(c.secondValue))
+            << std::hexfloat << ValueOf(s, c.second);
+    }
+}
+
 TEST(SolveMotion, AResultBeyondTheDoubleRangeIsAnOverflow) {
     struct OverflowCase {
         const char* name;

@@ -8,6 +8,9 @@
 #include "motion/Solvers.h"
 
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -165,7 +168,15 @@ TEST(Solvers, SampleDeltaTIsTheDoubleNearestOneHundredth) {
     MotionRecord r;
     BatchState b;
     LoadSample(r, b);
-    EXPECT_EQ(r.DeltaT, 0x1.47ae147ae147bp-7);
+    // The doubles in [2^-7, 2^-6), where 1/100 lies, are m * 2^-59 with 2^52 <= m < 2^53. The
+    // nearest to 1/100 has |m - 2^59/100| < 1/2, that is |100*m - 2^59| < 50: checked in
+    // integers, which hold these values exactly.
+    int exponent = 0;
+    const double fraction = std::frexp(r.DeltaT, &exponent);
+    ASSERT_EQ(exponent, -6) << "not in [2^-7, 2^-6)";
+    const auto m = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    const std::int64_t distance = 100 * m - (std::int64_t{1} << 59);
+    EXPECT_LT(std::abs(distance), 50) << "m = " << m;
 }
 
 } // namespace
