@@ -2,7 +2,8 @@
 // The history kept between runs: its entries in memory and its file beside the settings file.
 //
 // The file (history/HistoryFile.h) is named after the settings file: "velomat.ini" gives
-// "velomat-history.csv" in the same folder. It is read once, at the first use of the history.
+// "velomat-history.csv" in the same folder. It is read once, at the first use of the history
+// (the main window asks for it as soon as it has shown itself).
 // Every change (an entry added, entries deleted, all cleared) is written a moment later, or at
 // once by SaveNow() and when the keeper goes; the file is replaced through a temporary file,
 // only when completely written (settings/NativeFile.h), so a failed write leaves the file as it

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace velomat {
 
@@ -53,6 +54,8 @@ void TFrmMain::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         CentreOnScreen();
+        // The history file is read once the window is up, not by the first solve.
+        QTimer::singleShot(0, history_, [this] { Guarded([this] { (void)history_->Entries(); }); });
     }
 }
 

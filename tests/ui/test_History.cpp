@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTableView>
 #include <cstdlib>
 #include <ctime>
@@ -335,6 +336,11 @@ TEST_F(History, ADamagedFileKeepsItsReadableEntriesAndStaysUntouched) {
                                QByteArray::fromStdString(kThrowLine.substr(0, 40)) + "\r\n";
     WriteTestFile(FilePath(), damaged);
     Open();
+    // Said once, as soon as the window is up, in its status bar.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return Window().StatusBar1->currentMessage().contains(
+            QStringLiteral("2 lines of the history file could not be read and were skipped"));
+    })) << Window().StatusBar1->currentMessage().toStdString();
     TFrmHistory& window = OpenHistory();
     EXPECT_EQ(window.GridHistory->model()->rowCount(), 1);
     EXPECT_TRUE(window.LblNotice->isVisible());
