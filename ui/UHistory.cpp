@@ -150,10 +150,6 @@ void TFrmHistory::BuildLayout() {
     layout->addLayout(buttons);
     layout->addWidget(StatusBar1);
 
-    ExportDlg =
-        new RememberingFileDialog(this, QStringLiteral("HistoryExportDlg"), QFileDialog::AcceptSave,
-                                  {QStringLiteral("CSV (*.csv)")}, QStringLiteral("csv"));
-
     const auto wire = [this](QPushButton* b, void (TFrmHistory::*handler)()) {
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { Guarded([&] { (this->*handler)(); }); });
@@ -287,6 +283,10 @@ void TFrmHistory::BtnExportCsvClick() {
     const std::vector<const HistoryEntry*> entries = SelectedPointers();
     if (entries.empty())
         return;
+    if (ExportDlg == nullptr) // made at its first use: a file dialog takes long to make
+        ExportDlg = new RememberingFileDialog(
+            this, QStringLiteral("HistoryExportDlg"), QFileDialog::AcceptSave,
+            {QStringLiteral("CSV (*.csv)")}, QStringLiteral("csv"));
     const QString path = ExportDlg->ConfirmedPath();
     if (path.isEmpty())
         return;

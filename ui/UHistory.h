@@ -66,7 +66,7 @@ public:
     QCheckBox* ChkLongestT = nullptr;
     QPushButton* BtnClose = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    RememberingFileDialog* ExportDlg = nullptr;
+    RememberingFileDialog* ExportDlg = nullptr; ///< made at the first Export CSV…
 
     void BtnRestoreClick();
     void BtnCopyClick();
