@@ -4,7 +4,6 @@
 // given on the command line.
 
 #include "motion/Errors.h"
-#include "motion/NoSolution.h"
 
 #include <string>
 
@@ -27,12 +26,12 @@ public:
         : Exception("Cannot write to " + name + ": " + reason) {}
 };
 
-/// The complete solver's reason, in English, for a problem without a solution: exit 1 like
-/// every program error. Example: "no real solution".
+/// The complete solver's reason with its figures, in English (ReasonMessage), for a problem
+/// without a solution: exit 1 like every program error. Example: "no real solution: the
+/// highest point is S = 0.0510204081632653 m".
 class NoSolutionError : public Exception {
 public:
-    explicit NoSolutionError(NoSolution reason)
-        : Exception(std::string(ReasonText(reason, TextLanguage::English))) {}
+    explicit NoSolutionError(const std::string& message) : Exception(message) {}
 };
 
 /// The reader at the other end of a pipe has gone. Not a program error: the command ends

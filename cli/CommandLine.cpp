@@ -1,5 +1,8 @@
 #include "cli/CommandLine.h"
 
+#include "motion/SolveMotion.h"
+#include "motion/Units.h"
+
 #include <CLI/CLI.hpp>
 #include <array>
 #include <sstream>
@@ -24,7 +27,7 @@ constexpr const char* kFooter =
     "Exit status: 0 done; 1 a program error (a value that is not a number, a floating-point\n"
     "fault, too many rows, a file that cannot be written, a problem without a solution), its\n"
     "message on standard error; 2 a usage error (unknown subcommand or option, missing value,\n"
-    "not three quantities for the complete solver).\n"
+    "fewer than three quantities for the complete solver).\n"
     "\n"
     "Options of each subcommand: velomat-cli table --help, velomat-cli solve --help.";
 
@@ -53,7 +56,8 @@ constexpr const char* kTableFooter =
 constexpr const char* kSolveDescription =
     "One solver of the single page, from the quantities given (the others are 0, as the boxes "
     "start); without SOLVER, the complete solver: any three of V0, Vt, A, T and the "
-    "displacement S give the other two, every solution.";
+    "displacement S give the other two, every solution (four or five are checked against each "
+    "other).";
 
 constexpr const char* kSolveFooter =
     "Solvers:\n"
@@ -65,19 +69,27 @@ constexpr const char* kSolveFooter =
     "Each quantity set is printed as one line NAME=TEXT, the text the box would show; with\n"
     "--format json as one object {\"Vt\":\"2\",\"St\":\"2.5\"}.\n"
     "\n"
-    "Without SOLVER: the complete solver. Give exactly three of --v0, --vt, --a, --t and the\n"
+    "Without SOLVER: the complete solver. Give three of --v0, --vt, --a, --t and the\n"
     "displacement S = St - S0, either as --s or as the positions --s0 and --st (--s with\n"
-    "--s0 or --st is a usage error); quantities not given are unknown, not 0. Every solution\n"
-    "is printed, earlier T first (a quadratic in T has up to two; T < 0 lies before the\n"
-    "start): a line \"Solution K\", then V0=, Vt=, A=, T=, S= and, with the positions, S0= and\n"
-    "St=. --format json prints one array of objects\n"
-    "{\"V0\":\"12\",\"Vt\":\"-7.6\",\"A\":\"-9.8\",\"T\":\"2\",\"S\":\"4.4\"}, one per solution.\n"
+    "--st is a usage error; --s0 alone is the origin); quantities not given are unknown, not\n"
+    "0. Four or five are checked: they must agree to the digits typed (T = 2.85 for\n"
+    "2.8542...), else exit 1 naming the value that clashes. A value may end in a unit:\n"
+    "m/s km/h mph ft/s knot; m/s^2 ft/s^2 g; s ms min h; m mm cm km ft in mi (\"36km/h\",\n"
+    "\"-1g\"); --unit QUANTITY=UNIT shows a quantity in a unit (else in the unit typed, else\n"
+    "SI), --digits N rounds the values shown. Every solution is printed, earlier T first (a\n"
+    "quadratic in T has up to two; T < 0 lies before the start, with a line \"Note=before the\n"
+    "start\"): a line \"Solution K\", then V0=, Vt=, A=, T=, S= and, with the positions, S0=\n"
+    "and St=. --format json prints one array of objects\n"
+    "{\"V0\":\"12\",\"Vt\":\"-7.6\",\"A\":\"-9.8\",\"T\":\"2\",\"S\":\"4.4\",\"Units\":{...}}, one "
+    "per\n"
+    "solution (\"BeforeStart\":true when T < 0, \"Checked\":true after a check).\n"
     "--steps adds the working of each solution (always in English): indented lines after its\n"
     "values, or a \"Working\" array of lines in json. No solution: exit 1 with the reason,\n"
-    "e.g. \"no real solution\".\n"
+    "e.g. \"no real solution: the highest point is S = 0.0510204081632653 m\".\n"
     "\n"
     "Examples: velomat-cli solve vtst --s0 1 --v0 1 --a 1 --t 1\n"
-    "          velomat-cli solve --v0 12 --a -9.8 --s0 5 --st 0 --steps";
+    "          velomat-cli solve --v0 12 --a -9.8 --s0 5 --st 0 --steps\n"
+    "          velomat-cli solve --v0 36km/h --a -1g --vt 0 --unit S=cm";
 
 /// The words of a choice and what each stands for, in the order the help lists them.
 template <class Value> using Choice = std::pair<std::string_view, Value>;
@@ -180,29 +192,52 @@ private:
     }
 };
 
-/// The complete solver's knowns: exactly three of V0, Vt, A, T and the displacement, given as
-/// S or as S0 with St. Throws its usage error otherwise.
-void CheckThreeKnowns(const SolveAllRequest& request) {
+/// The complete solver's knowns: three, four or five of V0, Vt, A, T and the displacement,
+/// given as S or as S0 with St; S0 alone is the origin. Throws its usage error otherwise.
+void CheckKnowns(const SolveAllRequest& request) {
     const RecordTexts& texts = request.texts;
     const bool s0 = texts[Field::S0].has_value();
     const bool st = texts[Field::St].has_value();
-    if (request.displacement && (s0 || st)) {
+    if (request.displacement && st) {
         throw CLI::ValidationError(
-            "--s excludes --s0 and --st: the displacement is given either as S or as St - S0");
+            "--s excludes --st: the displacement is given either as S or as St - S0");
     }
-    if (s0 != st) {
-        throw CLI::ValidationError(std::string(s0 ? "--s0 needs --st" : "--st needs --s0") +
-                                   ": without SOLVER the displacement is St - S0 (or give --s)");
+    if (st && !s0) {
+        throw CLI::ValidationError(
+            "--st needs --s0: without SOLVER the displacement is St - S0 (or give --s)");
     }
-    int known = (request.displacement || s0) ? 1 : 0;
+    int known = (request.displacement || st) ? 1 : 0;
     for (const Field f : {Field::V0, Field::Vt, Field::A, Field::T}) {
         known += texts[f] ? 1 : 0;
     }
-    if (known != 3) {
-        throw CLI::ValidationError("Without SOLVER, exactly three of --v0, --vt, --a, --t and "
+    if (known < 3) {
+        throw CLI::ValidationError("Without SOLVER, at least three of --v0, --vt, --a, --t and "
                                    "the displacement (--s, or --s0 with --st) are needed; " +
                                    std::to_string(known) + " given");
     }
+}
+
+/// "V0=km/h": the output unit of one quantity; throws the usage error of --unit otherwise.
+void ReadUnitChoice(const std::string& text, std::array<std::optional<Unit>, 5>& units) {
+    const std::size_t equals = text.find('=');
+    if (equals != std::string::npos) {
+        const std::string name = text.substr(0, equals);
+        for (const Quantity q : kMotionQuantities) {
+            if (QuantityName(q) == name) {
+                if (const std::optional<Unit> unit = FindUnit(q, text.substr(equals + 1))) {
+                    units[static_cast<std::size_t>(q)] = unit;
+                    return;
+                }
+                std::string known;
+                for (const Unit u : UnitsOf(q)) {
+                    known += (known.empty() ? "" : ", ") + std::string(UnitSymbol(u));
+                }
+                throw CLI::ValidationError("--unit",
+                                           text + ": the units of " + name + " are " + known);
+            }
+        }
+    }
+    throw CLI::ValidationError("--unit", text + ": QUANTITY=UNIT, QUANTITY one of V0, Vt, A, T, S");
 }
 
 } // namespace
@@ -259,6 +294,21 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     bool steps = false;
     solve.add_flag("--steps", steps,
                    "without SOLVER: the working of each solution as well (in English)");
+    std::vector<std::string> unitChoices;
+    CLI::Option* unitOption =
+        solve
+            .add_option("--unit", unitChoices,
+                        "without SOLVER: show QUANTITY (V0, Vt, A, T or S) in UNIT, e.g. "
+                        "--unit V0=km/h; repeatable")
+            ->type_name("QUANTITY=UNIT");
+    int digits = kProgramDigits;
+    CLI::Option* digitsOption =
+        solve
+            .add_option("--digits", digits,
+                        "without SOLVER: significant digits of the values shown, 1 to 15 "
+                        "(15, the program's text, by default)")
+            ->type_name("N")
+            ->check(CLI::Range(1, 15).description(""));
 
     std::ostringstream out;
     std::ostringstream err;
@@ -283,7 +333,11 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             if (displacement->count() > 0) {
                 request.displacement = displacementText;
             }
-            CheckThreeKnowns(request);
+            CheckKnowns(request);
+            for (const std::string& choice : unitChoices) {
+                ReadUnitChoice(choice, request.units);
+            }
+            request.digits = digits;
             request.format = Chosen(kSolveFormats, solveOutput.format);
             request.jsonNumbers = solveOutput.jsonNumbers;
             request.steps = steps;
@@ -291,7 +345,8 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             return request;
         }
         if (solve.parsed()) {
-            for (CLI::Option* option : {displacement, solve.get_option("--steps")}) {
+            for (CLI::Option* option :
+                 {displacement, solve.get_option("--steps"), unitOption, digitsOption}) {
                 if (option->count() > 0) {
                     throw CLI::ValidationError(option->get_name(),
                                                "only for the complete solver, without SOLVER");

@@ -27,7 +27,7 @@ using Command = std::variant<TableRequest, SolveRequest, SolveAllRequest, Finish
 /// error (exit 1), not a usage error. Usage errors give Finished with kExitUsage and the option
 /// parser's message followed by "Run with --help for more information."; --help and --version
 /// give Finished with kExitSuccess and the text on standard output.
-/// `solve` without a solver word is the complete solver: exactly three of V0, Vt, A, T and the
+/// `solve` without a solver word is the complete solver: three to five of V0, Vt, A, T and the
 /// displacement (--s, or --s0 with --st) must be given, else it is a usage error.
 /// Example: {"velomat-cli", "solve", "vtst", "--t", "2"} gives SolveRequest{VtSt, T "2"};
 /// {"velomat-cli", "solve", "--v0", "12", "--a", "-9.8", "--s", "-5"} gives SolveAllRequest.

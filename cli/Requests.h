@@ -4,6 +4,8 @@
 // here depends on the option parser, so the commands run from these requests alone.
 
 #include "motion/MotionRecord.h"
+#include "motion/SignificantDigits.h"
+#include "motion/Units.h"
 
 #include <array>
 #include <optional>
@@ -61,17 +63,22 @@ struct SolveRequest {
     NumberStyle style;
 };
 
-/// `solve` without a solver: the complete solver, from exactly three of V0, Vt, A, T and the
-/// displacement, which is either S itself or the positions S0 and St (never both: the command
-/// line lets only these forms through). A quantity is known exactly when it has a text.
+/// `solve` without a solver: the complete solver, from three, four or five of V0, Vt, A, T and
+/// the displacement, which is either S itself or the positions S0 and St (never both: the
+/// command line lets only these forms through); S0 alone is the origin. A quantity is known
+/// exactly when it has a text; a text may end in a unit ("36 km/h", motion/Units.h).
 /// Example: V0 "12", A "-9.8", S "-5" for a stone thrown up that lands 5 m below.
 struct SolveAllRequest {
-    RecordTexts texts;                       ///< V0, Vt, A, T; S0 with St
+    RecordTexts texts;                       ///< V0, Vt, A, T; S0 (the origin), St with S0
     std::optional<std::string> displacement; ///< S
     SolveFormat format = SolveFormat::Lines;
     bool jsonNumbers = false;
     bool steps = false; ///< the working of each solution as well, in English
     NumberStyle style;
+    /// The units of V0, Vt, A, T and S in the output (--unit); a quantity without one is
+    /// shown in the unit typed with it, or in SI.
+    std::array<std::optional<Unit>, 5> units{};
+    int digits = kProgramDigits; ///< significant digits of the values shown (--digits)
 };
 
 } // namespace velomat::cli

@@ -2,8 +2,10 @@
 
 #include "cli/CliErrors.h"
 #include "cli/JsonText.h"
-#include "cli/ReadRecord.h"
+#include "motion/Arithmetic.h"
 #include "motion/NumberText.h"
+#include "motion/ReasonMessage.h"
+#include "motion/ShownValue.h"
 #include "motion/SolutionText.h"
 #include "motion/SolveMotion.h"
 
@@ -15,25 +17,56 @@ namespace velomat::cli {
 
 namespace {
 
-/// The known quantities: those with a text, read in record order and S last.
-MotionKnowns ReadKnowns(const SolveAllRequest& request) {
-    const RecordTexts& texts = request.texts;
-    const MotionRecord record = ReadRecord(texts);
-    const std::optional<double> s = request.displacement
-                                        ? std::optional<double>(ParseNumber(*request.displacement))
-                                        : std::nullopt;
-    const auto known = [&](Field f, double value) {
-        return texts[f] ? std::optional<double>(value) : std::nullopt;
+/// The quantity of each field the complete solver reads, in record order.
+constexpr std::pair<Field, Quantity> kFields[] = {
+    {Field::S0, Quantity::S0}, {Field::V0, Quantity::V0}, {Field::St, Quantity::St},
+    {Field::Vt, Quantity::Vt}, {Field::T, Quantity::T},   {Field::A, Quantity::A}};
+
+std::size_t IndexOf(Quantity q) {
+    return static_cast<std::size_t>(q == Quantity::S0 || q == Quantity::St ? Quantity::S : q);
+}
+
+struct ReadProblem {
+    MotionKnowns knowns;
+    ValueStyle style;
+};
+
+/// The known quantities: those with a text, read in record order and S last, each with the
+/// unit typed after it; the output units are those asked for, else the ones typed.
+ReadProblem ReadKnowns(const SolveAllRequest& request) {
+    ReadProblem problem;
+    MotionKnowns& k = problem.knowns;
+    std::array<std::optional<Unit>, 5> typedUnits{};
+    std::array<double, 7> tolerance{};
+    const auto read = [&](const std::string& text, Quantity q) {
+        const TypedValue typed = ReadTypedValue(text, q, SiUnit(q));
+        if (typed.unitTyped && !typedUnits[IndexOf(q)]) {
+            typedUnits[IndexOf(q)] = typed.unit;
+        }
+        tolerance[static_cast<std::size_t>(q)] = typed.tolerance;
+        return typed.si;
     };
-    MotionKnowns k;
-    k.V0 = known(Field::V0, record.V0);
-    k.Vt = known(Field::Vt, record.Vt);
-    k.A = known(Field::A, record.A);
-    k.T = known(Field::T, record.T);
-    k.S0 = known(Field::S0, record.S0);
-    k.St = known(Field::St, record.St);
-    k.S = (k.S0 && k.St) ? std::optional<double>(Displacement(*k.S0, *k.St)) : s;
-    return k;
+    for (const auto& [field, q] : kFields) {
+        if (const auto& text = request.texts[field]) {
+            KnownOf(k, q) = read(*text, q);
+        }
+    }
+    if (request.displacement) {
+        k.S = read(*request.displacement, Quantity::S);
+    } else if (k.S0 && k.St) {
+        k.S = Displacement(*k.S0, *k.St);
+        // Both ends' last digits count.
+        tolerance[static_cast<std::size_t>(Quantity::S)] =
+            Store(Add(Widen(tolerance[static_cast<std::size_t>(Quantity::S0)]),
+                      Widen(tolerance[static_cast<std::size_t>(Quantity::St)])));
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+        k.tolerance[i] = tolerance[i];
+        const Quantity q = kMotionQuantities[i];
+        problem.style.units[i] = request.units[i].value_or(typedUnits[i].value_or(SiUnit(q)));
+    }
+    problem.style.digits = request.digits;
+    return problem;
 }
 
 /// V0, Vt, A, T, S and, when the solution carries them, S0 and St: the order of its lines.
@@ -48,15 +81,30 @@ std::vector<Quantity> PrintedQuantities(const MotionSolution& s) {
     return printed;
 }
 
-void AppendLines(std::string& out, const MotionSolution& s, std::size_t number, bool steps) {
+void AppendLines(std::string& out, const MotionSolution& s, std::size_t number, bool steps,
+                 bool checked, const ValueStyle& style) {
     out += SolutionHeading(number, TextLanguage::English);
     out += '\n';
-    for (const std::string& line : SolutionLines(s)) {
-        out += line;
+    const bool withUnits = !style.AllSi();
+    for (const Quantity q : PrintedQuantities(s)) {
+        out += QuantityName(q);
+        out += '=';
+        out +=
+            withUnits ? ShownValue(ValueOf(s, q), q, style) : ShownNumber(ValueOf(s, q), q, style);
+        out += '\n';
+    }
+    if (s.BeforeStart()) {
+        out += "Note=";
+        out += BeforeStartText(TextLanguage::English);
+        out += '\n';
+    }
+    if (checked) {
+        out += "Note=";
+        out += CheckedText(TextLanguage::English);
         out += '\n';
     }
     if (steps) {
-        for (const std::string& line : WorkingLines(s, TextLanguage::English)) {
+        for (const std::string& line : WorkingLines(s, TextLanguage::English, style)) {
             out += "  ";
             out += line;
             out += '\n';
@@ -64,8 +112,20 @@ void AppendLines(std::string& out, const MotionSolution& s, std::size_t number, 
     }
 }
 
-void AppendJson(std::string& out, const MotionSolution& s, const SolveAllRequest& request) {
+void AppendJson(std::string& out, const MotionSolution& s, const SolveAllRequest& request,
+                bool checked, const ValueStyle& style) {
     out += '{';
+    for (const Quantity q : PrintedQuantities(s)) {
+        AppendJsonString(out, QuantityName(q));
+        out += ':';
+        if (request.jsonNumbers) {
+            AppendJsonNumber(out, FromSi(ValueOf(s, q), style.UnitOf(q)));
+        } else {
+            AppendJsonString(out, ShownNumber(ValueOf(s, q), q, style));
+        }
+        out += ',';
+    }
+    out += "\"Units\":{";
     bool first = true;
     for (const Quantity q : PrintedQuantities(s)) {
         if (!first) {
@@ -74,15 +134,18 @@ void AppendJson(std::string& out, const MotionSolution& s, const SolveAllRequest
         first = false;
         AppendJsonString(out, QuantityName(q));
         out += ':';
-        if (request.jsonNumbers) {
-            AppendJsonNumber(out, ValueOf(s, q));
-        } else {
-            AppendJsonString(out, FormatNumber(ValueOf(s, q)));
-        }
+        AppendJsonString(out, UnitSymbol(style.UnitOf(q)));
+    }
+    out += '}';
+    if (s.BeforeStart()) {
+        out += ",\"BeforeStart\":true";
+    }
+    if (checked) {
+        out += ",\"Checked\":true";
     }
     if (request.steps) {
         out += ",\"Working\":[";
-        const std::vector<std::string> lines = WorkingLines(s, TextLanguage::English);
+        const std::vector<std::string> lines = WorkingLines(s, TextLanguage::English, style);
         for (std::size_t k = 0; k < lines.size(); ++k) {
             if (k > 0) {
                 out += ',';
@@ -97,21 +160,23 @@ void AppendJson(std::string& out, const MotionSolution& s, const SolveAllRequest
 } // namespace
 
 std::string RunSolveAll(const SolveAllRequest& request) {
-    const MotionAnswer answer = SolveMotion(ReadKnowns(request));
+    const ReadProblem problem = ReadKnowns(request);
+    const MotionAnswer answer = SolveMotion(problem.knowns);
     if (answer.reason) {
-        throw NoSolutionError(*answer.reason);
+        throw NoSolutionError(ReasonMessage(answer, TextLanguage::English, problem.style));
     }
     std::string out;
     if (request.format == SolveFormat::Json) {
         out += '[';
         for (std::size_t k = 0; k < answer.solutions.size(); ++k) {
             out += k == 0 ? "\n" : ",\n";
-            AppendJson(out, answer.solutions[k], request);
+            AppendJson(out, answer.solutions[k], request, answer.checked, problem.style);
         }
         out += "\n]\n";
     } else {
         for (std::size_t k = 0; k < answer.solutions.size(); ++k) {
-            AppendLines(out, answer.solutions[k], k + 1, request.steps);
+            AppendLines(out, answer.solutions[k], k + 1, request.steps, answer.checked,
+                        problem.style);
         }
     }
     return out;

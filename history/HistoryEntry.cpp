@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::string_view, 6> kSolveNames = {"VtSt", "S0", "V0", "A", "T", "All"};
 
 // In the order of the enumeration.
-constexpr std::array<std::string_view, 14> kReasonNames = {
+constexpr std::array<std::string_view, 15> kReasonNames = {
     "NotThreeKnowns",
     "NoRealSolution",
     "ZeroTimeLeavesAUndetermined",
@@ -25,8 +25,9 @@ constexpr std::array<std::string_view, 14> kReasonNames = {
     "NoDisplacementVelocityChange",
     "AtRestLeavesT",
     "AtRestDisplacement",
+    "Inconsistent",
 };
-static_assert(static_cast<std::size_t>(NoSolution::AtRestDisplacement) + 1 == kReasonNames.size());
+static_assert(static_cast<std::size_t>(NoSolution::Inconsistent) + 1 == kReasonNames.size());
 
 template <class Enum, std::size_t N>
 std::optional<Enum> Lookup(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -108,10 +109,12 @@ HistoryEntry PageEntry(HistorySolve solve, const MotionRecord& record, std::int6
 }
 
 HistoryEntry SolveAllEntry(const MotionKnowns& knowns, const MotionAnswer& answer,
-                           std::int64_t time) {
+                           const std::array<Unit, 5>& units, std::int64_t time) {
     HistoryEntry entry;
     entry.time = time;
     entry.solve = HistorySolve::All;
+    entry.units = units;
+    entry.checked = answer.checked && !answer.solutions.empty();
     const std::array<const std::optional<double>*, 5> given = {&knowns.V0, &knowns.Vt, &knowns.A,
                                                                &knowns.T, &knowns.S};
     for (std::size_t k = 0; k < given.size(); ++k) {
@@ -131,6 +134,49 @@ HistoryEntry SolveAllEntry(const MotionKnowns& knowns, const MotionAnswer& answe
     if (answer.solutions.size() > 1)
         entry.second = SolutionValues(answer.solutions[1]);
     return entry;
+}
+
+std::string UnitsText(const std::array<Unit, 5>& units) {
+    std::string text;
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        if (units[k] == kSiUnits[k])
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text.append(QuantityName(kMotionQuantities[k])).append("=").append(UnitSymbol(units[k]));
+    }
+    return text;
+}
+
+std::optional<std::array<Unit, 5>> ParseUnitsText(std::string_view text) {
+    std::array<Unit, 5> units = kSiUnits;
+    std::size_t next = 0; // the first quantity a unit may still be given for
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        const std::string_view item = text.substr(0, end);
+        if (end < text.size()) {
+            text.remove_prefix(end + 1);
+            if (text.empty())
+                return std::nullopt; // a space at the end
+        } else {
+            text = {};
+        }
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view name = item.substr(0, equals);
+        std::size_t k = next;
+        while (k < kMotionQuantities.size() && QuantityName(kMotionQuantities[k]) != name)
+            ++k;
+        if (k == kMotionQuantities.size())
+            return std::nullopt;
+        const std::optional<Unit> unit = FindUnit(kMotionQuantities[k], item.substr(equals + 1));
+        if (!unit || UnitSymbol(*unit) != item.substr(equals + 1))
+            return std::nullopt;
+        units[k] = *unit;
+        next = k + 1;
+    }
+    return units;
 }
 
 } // namespace velomat

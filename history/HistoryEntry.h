@@ -3,12 +3,14 @@
 //
 // A solve of the single page (one of its five solver buttons) keeps the six box texts after
 // it: S0, V0, Vt, A, T and St. A Solve of the Solve All window keeps the quantities given (in
-// the order V0, Vt, A, T, S), the origin S0, and each solution's V0, Vt, A, T, S (and St), or,
-// when there was none, the values given and the reason.
+// the order V0, Vt, A, T, S: three, four or five), the units of its rows, the origin S0, and
+// each solution's V0, Vt, A, T, S (and St) with whether four or five values given were checked
+// against each other, or, when there was none, the values given and the reason.
 //
-// Every value is kept as the program's number text (motion/NumberText.h) with "." as its
+// Every value is kept in SI as the program's number text (motion/NumberText.h) with "." as its
 // decimal separator whatever the separator in force, so that the history reads the same after
-// the regional settings change; LocalNumberText gives it back with the separator in force.
+// the regional settings change; LocalNumberText gives it back with the separator in force. The
+// units say how the values were typed and are shown (motion/Units.h).
 //
 // Example: V0 12, A -9.8 and S -5 given (S0 5, St 0) give an entry of solve All, givens V0 A S,
 // first {V0 12, Vt 15.556349186104, A -9.8, T -0.36289277409225, S -5, S0 5, St 0}, second
@@ -18,6 +20,7 @@
 #include "motion/MotionRecord.h"
 #include "motion/NoSolution.h"
 #include "motion/SolveMotion.h"
+#include "motion/Units.h"
 
 #include <array>
 #include <cstddef>
@@ -45,6 +48,11 @@ std::optional<NoSolution> NoSolutionOf(std::string_view name);
 /// text where the entry has no value.
 using HistoryValues = std::array<std::string, 7>;
 
+/// The SI units of V0, Vt, A, T and S.
+inline constexpr std::array<Unit, 5> kSiUnits = {Unit::MetrePerSecond, Unit::MetrePerSecond,
+                                                 Unit::MetrePerSecondSquared, Unit::Second,
+                                                 Unit::Metre};
+
 struct HistoryEntry {
     /// Seconds since 1970-01-01 00:00:00 UTC.
     std::int64_t time = 0;
@@ -58,6 +66,10 @@ struct HistoryEntry {
     HistoryValues second;
     /// Solve All without a solution: why.
     std::optional<NoSolution> reason;
+    /// Solve All: four or five values given that agree with the solutions.
+    bool checked = false;
+    /// Solve All: the units of V0, Vt, A, T and S (S0 and St take S's). SI for the page.
+    std::array<Unit, 5> units = kSiUnits;
 
     const std::string& Value(Quantity q) const { return first[static_cast<std::size_t>(q)]; }
     /// 0, 1 or 2: the page's entries count one.
@@ -75,8 +87,15 @@ std::string LocalNumberText(std::string_view canonical);
 /// The entry of a page solve: the record's S0, V0, Vt, A, T, St as its boxes show them.
 HistoryEntry PageEntry(HistorySolve solve, const MotionRecord& record, std::int64_t time);
 
-/// The entry of a Solve All: the quantities present in `knowns` and the answer.
+/// The entry of a Solve All: the quantities present in `knowns`, the answer, and the units of
+/// V0, Vt, A, T and S.
 HistoryEntry SolveAllEntry(const MotionKnowns& knowns, const MotionAnswer& answer,
-                           std::int64_t time);
+                           const std::array<Unit, 5>& units, std::int64_t time);
+
+/// "V0=km/h A=g": the units other than SI, in the order V0, Vt, A, T, S; empty for all SI.
+std::string UnitsText(const std::array<Unit, 5>& units);
+/// The units of a text UnitsText writes (each quantity once, in that order); nothing for any
+/// other text.
+std::optional<std::array<Unit, 5>> ParseUnitsText(std::string_view text);
 
 } // namespace velomat

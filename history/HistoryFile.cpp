@@ -134,10 +134,13 @@ bool Consistent(const HistoryEntry& e) {
     using Q = Quantity;
     if (e.solve != HistorySolve::All) {
         // The six boxes of the page.
-        return e.givens.empty() && !e.reason && NoneOf(e.second) && !Has(e.first, Q::S) &&
+        return e.givens.empty() && !e.reason && !e.checked && e.units == kSiUnits &&
+               NoneOf(e.second) && !Has(e.first, Q::S) &&
                AllOf(e.first, {Q::S0, Q::V0, Q::Vt, Q::A, Q::T, Q::St});
     }
-    if (e.givens.size() < 3)
+    // Fewer than three given has its reason; four or five given may be checked.
+    if ((e.givens.size() < 3) != (e.reason == NoSolution::NotThreeKnowns) ||
+        (e.checked && (e.givens.size() < 4 || e.reason)))
         return false;
     if (e.reason) {
         // The values given, the origin and St, nothing else.
@@ -176,17 +179,22 @@ std::optional<HistoryEntry> ReadHistoryLine(std::string_view line) {
     const auto time = ParseUtcTimeText(f[0]);
     const auto solve = HistorySolveOf(f[1]);
     const auto givens = ReadGivens(f[2]);
-    if (!time || !solve || !givens)
+    const auto units = ParseUnitsText(f[3]);
+    if (!time || !solve || !givens || !units)
         return std::nullopt;
     entry.time = *time;
     entry.solve = *solve;
     entry.givens = *givens;
-    if (!ReadValues(f, 3, kHistoryValueColumns, entry.first) ||
-        !ReadValues(f, 3 + kHistoryValueColumns.size(), kHistorySecondColumns, entry.second))
+    entry.units = *units;
+    const std::size_t second = kHistoryFirstValueColumn + kHistoryValueColumns.size();
+    if (!ReadValues(f, kHistoryFirstValueColumn, kHistoryValueColumns, entry.first) ||
+        !ReadValues(f, second, kHistorySecondColumns, entry.second))
         return std::nullopt;
-    const std::string& reason = f[kHistoryColumnCount - 1];
-    if (!reason.empty()) {
-        entry.reason = NoSolutionOf(reason);
+    const std::string& note = f[kHistoryColumnCount - 1];
+    if (note == kCheckedName) {
+        entry.checked = true;
+    } else if (!note.empty()) {
+        entry.reason = NoSolutionOf(note);
         if (!entry.reason)
             return std::nullopt;
     }

@@ -12,8 +12,8 @@ struct ReasonTexts {
 };
 
 // In the order of the enumeration.
-constexpr std::array<ReasonTexts, 14> kReasons = {{
-    {"exactly three of V0, Vt, A, T and S must be known", "V0、Vt、A、T、S中须恰好已知三个"},
+constexpr std::array<ReasonTexts, 15> kReasons = {{
+    {"at least three of V0, Vt, A, T and S must be known", "V0、Vt、A、T、S中须至少已知三个"},
     {"no real solution", "无实数解"},
     {"T = 0 leaves A undetermined", "T = 0，A不确定"},
     {"T = 0 and S = 0 leave V0 = Vt undetermined", "T = 0且S = 0，V0 = Vt不确定"},
@@ -29,9 +29,10 @@ constexpr std::array<ReasonTexts, 14> kReasons = {{
      "静止（A = 0，速度为0）且S = 0，T不确定"},
     {"inconsistent: at rest (A = 0, no velocity) but S is not 0",
      "矛盾：静止（A = 0，速度为0）但S不为0"},
+    {"inconsistent", "矛盾"},
 }};
 
-static_assert(kReasons.size() == static_cast<std::size_t>(NoSolution::AtRestDisplacement) + 1);
+static_assert(kReasons.size() == static_cast<std::size_t>(NoSolution::Inconsistent) + 1);
 
 } // namespace
 

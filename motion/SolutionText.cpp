@@ -3,6 +3,7 @@
 #include "motion/NumberText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velomat {
 
@@ -12,13 +13,21 @@ bool Solved(const MotionSolution& s, Quantity q) {
     return std::find(s.unknowns.begin(), s.unknowns.end(), q) != s.unknowns.end();
 }
 
-/// The value as an operand. A negative one stands in parentheses, so that "2·(-5)" never reads
-/// as a subtraction and "(-12)²" not as -(12²); only at the start of a group, and not squared,
-/// it needs none: "(-7.6 - 12)/(-9.8)".
-void AppendOperand(std::string& out, double value, bool squared) {
-    const std::string text = FormatNumber(value);
+/// The value as an operand, with its SI unit when `units` is given. A negative one stands in
+/// parentheses, so that "2·(-5)" never reads as a subtraction and "(-12)²" not as -(12²); only
+/// at the start of a group, and not squared, it needs none: "(-7.6 - 12)/(-9.8)". With a unit,
+/// a value squared or divided by also stands in them: "(12 m/s)²", ".../(2 s)".
+void AppendOperand(std::string& out, double value, bool squared, const ValueStyle* units,
+                   Quantity q) {
+    std::string text = units ? FormatSignificant(value, units->digits) : FormatNumber(value);
     const bool opensGroup = out.empty() || out.back() == '(';
-    if (text.starts_with('-') && (squared || !opensGroup)) {
+    bool group = text.starts_with('-') && (squared || !opensGroup);
+    if (units) {
+        text += ' ';
+        text += UnitSymbol(SiUnit(q));
+        group = group || squared || (!out.empty() && out.back() == '/');
+    }
+    if (group) {
         out += '(';
         out += text;
         out += ')';
@@ -27,8 +36,9 @@ void AppendOperand(std::string& out, double value, bool squared) {
     }
 }
 
-/// The expression with each {NAME} replaced: by the name itself, or by its value.
-std::string Fill(const WorkingStep& step, bool withValues) {
+/// The expression with each {NAME} replaced: by the name itself, or by its value (with its
+/// unit when `units` is given).
+std::string Fill(const WorkingStep& step, bool withValues, const ValueStyle* units = nullptr) {
     std::string out;
     const std::string_view e = step.expression;
     std::size_t pos = 0;
@@ -47,7 +57,8 @@ std::string Fill(const WorkingStep& step, bool withValues) {
         if (!withValues || input == step.inputs.end()) {
             out += name;
         } else {
-            AppendOperand(out, input->second, e.substr(close + 1).starts_with("²"));
+            AppendOperand(out, input->second, e.substr(close + 1).starts_with("²"), units,
+                          input->first);
         }
         pos = close + 1;
     }
@@ -56,6 +67,98 @@ std::string Fill(const WorkingStep& step, bool withValues) {
 
 bool IsSinglePlaceholder(std::string_view e) {
     return e.starts_with('{') && e.find('}') == e.size() - 1;
+}
+
+/// The standard equation a formula comes from, or nothing when the formula is one itself
+/// or a definition (S = St - S0).
+struct EquationOf {
+    std::string_view expression;
+    std::string_view equation;
+};
+
+constexpr std::string_view kVelocityEquation = "Vt = V0 + A·T";
+constexpr std::string_view kFromStartEquation = "S = V0·T + A·T²/2";
+constexpr std::string_view kSquaresEquation = "Vt² = V0² + 2·A·S";
+constexpr std::string_view kMeanEquation = "S = (V0 + Vt)·T/2";
+constexpr std::string_view kFromEndEquation = "S = Vt·T - A·T²/2";
+
+constexpr EquationOf kEquations[] = {
+    {"{Vt} - {A}·{T}", kVelocityEquation},
+    {"({Vt} - {V0})/{T}", kVelocityEquation},
+    {"({Vt} - {V0})/{A}", kVelocityEquation},
+    {"({Vt} - {V0})·({Vt} + {V0})/(2·{A})", kSquaresEquation},
+    {"({Vt} - {V0})·({Vt} + {V0})/(2·{S})", kSquaresEquation},
+    {"√({V0}² + 2·{A}·{S})", kSquaresEquation},
+    {"-√({V0}² + 2·{A}·{S})", kSquaresEquation},
+    {"√({Vt}² - 2·{A}·{S})", kSquaresEquation},
+    {"-√({Vt}² - 2·{A}·{S})", kSquaresEquation},
+    {"{S}/{T} - {A}·{T}/2", kFromStartEquation},
+    {"2·({S} - {V0}·{T})/{T}²", kFromStartEquation},
+    {"{S}/{V0}", kFromStartEquation},
+    {"{S}/{Vt}", kFromEndEquation},
+    {"{S0} + {V0}·{T} + {A}·{T}²/2", kFromStartEquation},
+    {"{S}/{T} + {A}·{T}/2", kFromEndEquation},
+    {"2·({Vt}·{T} - {S})/{T}²", kFromEndEquation},
+    {"2·{S}/{T} - {Vt}", kMeanEquation},
+    {"2·{S}/{T} - {V0}", kMeanEquation},
+    {"2·{S}/({V0} + {Vt})", kMeanEquation},
+};
+
+std::string_view EquationFor(std::string_view expression) {
+    for (const EquationOf& e : kEquations) {
+        if (e.expression == expression) {
+            return e.equation;
+        }
+    }
+    return {};
+}
+
+/// value in its SI unit, and, when q is shown in another unit, " = " and the value there:
+/// "10 m/s = 36 km/h" (siFirst) or "36 km/h = 10 m/s" (the other way round).
+void AppendValueInUnits(std::string& out, double value, Quantity q, const ValueStyle& style,
+                        bool shownFirst) {
+    const Unit unit = style.UnitOf(q);
+    std::string si = FormatSignificant(value, style.digits);
+    si += ' ';
+    si += UnitSymbol(SiUnit(q));
+    if (unit == SiUnit(q)) {
+        out += si;
+        return;
+    }
+    const std::string shown = ShownValue(value, q, style);
+    out += shownFirst ? shown : si;
+    out += " = ";
+    out += shownFirst ? si : shown;
+}
+
+/// One step as a teacher writes it: the standard equation it comes from, the formula (with ±
+/// where the square root has two signs), the values put in with their units, the result
+/// with its unit, e.g. "From Vt = V0 + A·T: T = (Vt - V0)/A = (-7.6 m/s - 12 m/s)/(-9.8 m/s²)
+/// = 2 s".
+std::string TeacherStepText(const WorkingStep& step, TextLanguage language,
+                            const ValueStyle& style) {
+    const bool chinese = language == TextLanguage::Chinese;
+    std::string text;
+    if (const std::string_view equation = EquationFor(step.expression); !equation.empty()) {
+        text += chinese ? "由" : "From ";
+        text += equation;
+        text += chinese ? "得：" : ": ";
+    }
+    text += QuantityName(step.target);
+    text += " = ";
+    std::string formula = Fill(step, false);
+    const bool root = formula.starts_with("√") || formula.starts_with("-√");
+    if (root) {
+        formula = "±" + formula.substr(formula.find("√"));
+    }
+    text += formula;
+    if (!IsSinglePlaceholder(step.expression)) {
+        text += " = ";
+        text += Fill(step, true, &style);
+    }
+    text += " = ";
+    AppendValueInUnits(text, step.result, step.target, style, false);
+    return text;
 }
 
 } // namespace
@@ -93,7 +196,8 @@ std::string StepText(const WorkingStep& step) {
     return text;
 }
 
-std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage language) {
+std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage language,
+                                      const ValueStyle& style) {
     const bool chinese = language == TextLanguage::Chinese;
     std::string known = chinese ? "已知：" : "Known: ";
     bool first = true;
@@ -107,11 +211,19 @@ std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage lang
         first = false;
         known += QuantityName(q);
         known += " = ";
-        AppendNumber(known, ValueOf(s, q));
+        AppendValueInUnits(known, ValueOf(s, q), q, style, true);
     }
     std::vector<std::string> lines{std::move(known)};
+    if (s.turningPoint) {
+        const std::string_view d = s.unknowns[0] == Quantity::Vt ? "V0² + 2·A·S" : "Vt² - 2·A·S";
+        std::string note(d);
+        note += chinese ? "在输入小数的舍入误差之内为0：唯一解，在转折点"
+                        : " is 0 to within the rounding of the decimals typed: one solution, at "
+                          "the turning point";
+        lines.push_back(std::move(note));
+    }
     for (const WorkingStep& step : s.steps) {
-        lines.push_back(StepText(step));
+        lines.push_back(TeacherStepText(step, language, style));
     }
     if (s.BeforeStart()) {
         std::string note = chinese ? "T < 0：" : "T < 0: ";
@@ -123,6 +235,11 @@ std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage lang
 
 std::string SolutionHeading(std::size_t number, TextLanguage language) {
     return (language == TextLanguage::Chinese ? "解" : "Solution ") + std::to_string(number);
+}
+
+std::string_view CheckedText(TextLanguage language) {
+    return language == TextLanguage::Chinese ? "已核对：与每个给定值一致"
+                                             : "checked: agrees with every value given";
 }
 
 std::string_view BeforeStartText(TextLanguage language) {

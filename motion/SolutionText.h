@@ -12,6 +12,7 @@
 // In Chinese the first line is "已知：V0 = 12，A = -9.8，T = 2"; formulas read the same.
 
 #include "motion/NoSolution.h"
+#include "motion/ShownValue.h"
 #include "motion/SolveMotion.h"
 #include "motion/TextLanguage.h"
 
@@ -30,9 +31,20 @@ std::vector<std::string> SolutionLines(const MotionSolution& s);
 /// negative values stand in parentheses. A step that copies one value reads "Vt = V0 = 12".
 std::string StepText(const WorkingStep& step);
 
-/// The working of one solution: the line of the three knowns, one line per step, and, when
-/// T < 0, the line "T < 0: before the start" ("T < 0：在开始之前").
-std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage language);
+/// The working of one solution as a teacher writes it: the line of the three knowns with
+/// their units (and each one's conversion to SI when it is shown in another unit: "V0 = 36
+/// km/h = 10 m/s"); at a merged double root the line that says so; one line per step, naming
+/// the standard equation it comes from (Vt = V0 + A·T, S = V0·T + A·T²/2, Vt² = V0² + 2·A·S,
+/// S = (V0 + Vt)·T/2, S = Vt·T - A·T²/2), then the formula, "±" before a square root, the
+/// values put in with their SI units and the result with its unit (and in the unit shown);
+/// and, when T < 0, the line "T < 0: before the start" ("T < 0：在开始之前"). Example:
+///   "From Vt = V0 + A·T: T = (Vt - V0)/A = (-7.6 m/s - 12 m/s)/(-9.8 m/s²) = 2 s"
+std::vector<std::string> WorkingLines(const MotionSolution& s, TextLanguage language,
+                                      const ValueStyle& style = {});
+
+/// "checked: agrees with every value given" / "已核对：与每个给定值一致": the mark of the
+/// solutions of four or five knowns that passed the check.
+std::string_view CheckedText(TextLanguage language);
 
 /// "Solution 1" / "解1" for number 1.
 std::string SolutionHeading(std::size_t number, TextLanguage language);

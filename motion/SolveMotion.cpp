@@ -3,6 +3,7 @@
 #include "motion/SolveMotionCases.h"
 
 #include <cassert>
+#include <cmath>
 #include <utility>
 
 namespace velomat {
@@ -30,6 +31,28 @@ double& FieldOf(MotionSolution& s, Quantity q) {
     }
     assert(false && "a quantity outside the enumeration");
     return s.S;
+}
+
+/// The field of q in k, const or not.
+template <class Knowns> auto& FieldIn(Knowns& k, Quantity q) {
+    switch (q) {
+    case V0:
+        return k.V0;
+    case Vt:
+        return k.Vt;
+    case A:
+        return k.A;
+    case T:
+        return k.T;
+    case S:
+        return k.S;
+    case S0:
+        return k.S0;
+    case St:
+        return k.St;
+    }
+    assert(false && "a quantity outside the enumeration");
+    return k.S;
 }
 
 using CaseFunction = MotionAnswer (*)(const detail::Problem&);
@@ -112,7 +135,21 @@ MotionAnswer Answer(NoSolution reason) {
     return answer;
 }
 
+MotionAnswer Answer(NoSolution reason, std::initializer_list<std::pair<Quantity, double>> known) {
+    MotionAnswer answer = Answer(reason);
+    answer.determined.assign(known.begin(), known.end());
+    return answer;
+}
+
 } // namespace detail
+
+std::optional<double>& KnownOf(MotionKnowns& k, Quantity q) {
+    return FieldIn(k, q);
+}
+
+const std::optional<double>& KnownOf(const MotionKnowns& k, Quantity q) {
+    return FieldIn(k, q);
+}
 
 double Displacement(double s0, double st) {
     return Store(Sub(Widen(st), Widen(s0)));
@@ -154,11 +191,18 @@ MotionAnswer SolveMotion(const MotionKnowns& k) {
             unknown[unknownCount++] = q;
         }
     }
-    if (unknownCount != 2) {
-        return detail::Answer(NoSolution::NotThreeKnowns);
+    if (unknownCount < 2) {
+        return detail::SolveChecked(k);
     }
-    const detail::Problem p{k.V0.value_or(0.0), k.Vt.value_or(0.0), k.A.value_or(0.0),
-                            k.T.value_or(0.0),  k.S.value_or(0.0),  k.S0};
+    const bool fromPositions = k.S && k.S0 && k.St;
+    const detail::Problem p{
+        k.V0.value_or(0.0),
+        k.Vt.value_or(0.0),
+        k.A.value_or(0.0),
+        k.T.value_or(0.0),
+        k.S.value_or(0.0),
+        k.S0,
+        fromPositions ? Store(Add(Widen(std::fabs(*k.S0)), Widen(std::fabs(*k.St)))) : 0.0};
     for (const CaseEntry& c : kCases) {
         if (c.first == unknown[0] && c.second == unknown[1]) {
             MotionAnswer answer = c.solve(p);

@@ -17,7 +17,12 @@ namespace velomat::detail {
 struct Problem {
     double V0 = 0.0, Vt = 0.0, A = 0.0, T = 0.0, S = 0.0;
     std::optional<double> S0;
+    /// |S0| + |St| when S came from the positions, else 0: their rounding is S's too.
+    double positionsMagnitude = 0.0;
 };
+
+/// 2^-51: the factor of the double-root bound (SolveMotion.h).
+inline constexpr double kDoubleRootBound = 0x1p-51;
 
 inline constexpr Ext kHalf = Widen(0.5);
 inline constexpr Ext kTwo = Widen(2.0);
@@ -36,6 +41,11 @@ void SetSolvedDisplacement(MotionSolution& s, const Problem& p, std::string_view
 MotionAnswer Answer(MotionSolution s);
 MotionAnswer Answer(MotionSolution first, MotionSolution second);
 MotionAnswer Answer(NoSolution reason);
+/// No solution, with the values the reason leaves determined.
+MotionAnswer Answer(NoSolution reason, std::initializer_list<std::pair<Quantity, double>> known);
+
+/// Four or five knowns: the solutions of three of them that reproduce the others (SolveMotion.h).
+MotionAnswer SolveChecked(const MotionKnowns& k);
 
 // One function per pair of unknowns, named for the pair.
 MotionAnswer SolveVtS(const Problem& p);

@@ -37,8 +37,10 @@ MotionAnswer SolveV0S(const Problem& p) {
 
 MotionAnswer SolveAS(const Problem& p) {
     if (p.T == 0) {
-        return Answer(p.V0 == p.Vt ? NoSolution::ZeroTimeLeavesAUndetermined
-                                   : NoSolution::ZeroTimeVelocityChange);
+        if (p.V0 != p.Vt) {
+            return Answer(NoSolution::ZeroTimeVelocityChange);
+        }
+        return Answer(NoSolution::ZeroTimeLeavesAUndetermined, {{S, 0.0}});
     }
     // A in the operation order of the A solver, A := (Vt - V0) / T.
     const Ext u = Widen(p.V0), v = Widen(p.Vt), t = Widen(p.T);
@@ -51,8 +53,12 @@ MotionAnswer SolveAS(const Problem& p) {
 
 MotionAnswer SolveTS(const Problem& p) {
     if (p.A == 0) {
-        return Answer(p.V0 == p.Vt ? NoSolution::NoAccelerationLeavesT
-                                   : NoSolution::NoAccelerationVelocityChange);
+        if (p.V0 != p.Vt) {
+            return Answer(NoSolution::NoAccelerationVelocityChange);
+        }
+        // At rest for good: whatever T, S = 0.
+        return p.V0 == 0 ? Answer(NoSolution::NoAccelerationLeavesT, {{S, 0.0}})
+                         : Answer(NoSolution::NoAccelerationLeavesT);
     }
     // T in the operation order of the T solver, T := (Vt - V0) / A. S = (Vt² - V0²)/(2·A)
     // with the difference of squares factored: no cancellation beyond that of Vt - V0.
@@ -82,8 +88,9 @@ MotionAnswer SolveV0Vt(const Problem& p) {
 
 MotionAnswer SolveV0A(const Problem& p) {
     if (p.T == 0) {
-        return Answer(p.S == 0 ? NoSolution::ZeroTimeLeavesAUndetermined
-                               : NoSolution::ZeroTimeDisplacement);
+        // No time: V0 is Vt, only A stays open.
+        return p.S == 0 ? Answer(NoSolution::ZeroTimeLeavesAUndetermined, {{V0, p.Vt}})
+                        : Answer(NoSolution::ZeroTimeDisplacement);
     }
     // From S = Vt·T - A·T²/2 and S = (V0 + Vt)·T/2.
     const Ext v = Widen(p.Vt), t = Widen(p.T), d = Widen(p.S);
@@ -97,8 +104,8 @@ MotionAnswer SolveV0A(const Problem& p) {
 
 MotionAnswer SolveVtA(const Problem& p) {
     if (p.T == 0) {
-        return Answer(p.S == 0 ? NoSolution::ZeroTimeLeavesAUndetermined
-                               : NoSolution::ZeroTimeDisplacement);
+        return p.S == 0 ? Answer(NoSolution::ZeroTimeLeavesAUndetermined, {{Vt, p.V0}})
+                        : Answer(NoSolution::ZeroTimeDisplacement);
     }
     // From S = V0·T + A·T²/2 and S = (V0 + Vt)·T/2.
     const Ext u = Widen(p.V0), t = Widen(p.T), d = Widen(p.S);
@@ -116,8 +123,8 @@ MotionAnswer SolveAT(const Problem& p) {
                                : NoSolution::ZeroMeanVelocityDisplacement);
     }
     if (p.S == 0) { // then T = 0, and Vt = V0 + A·0
-        return Answer(p.V0 == p.Vt ? NoSolution::NoDisplacementLeavesA
-                                   : NoSolution::NoDisplacementVelocityChange);
+        return p.V0 == p.Vt ? Answer(NoSolution::NoDisplacementLeavesA, {{T, 0.0}})
+                            : Answer(NoSolution::NoDisplacementVelocityChange);
     }
     // T from the mean velocity, A from Vt² = V0² + 2·A·S with the squares' difference
     // factored.

@@ -2,6 +2,9 @@
 
 #include "history/HistoryColumns.h"
 #include "history/HistoryTime.h"
+#include "motion/NumberText.h"
+#include "motion/ShownValue.h"
+#include "motion/SolutionText.h"
 
 #include <QStringList>
 
@@ -26,8 +29,15 @@ QString SolveText(const HistoryEntry& entry, TextLanguage language) {
            QString::fromStdString(GivenText(entry.givens));
 }
 
-QString ValueText(const HistoryValues& values, Quantity q) {
-    return QString::fromStdString(LocalNumberText(values[static_cast<std::size_t>(q)]));
+/// The value in the entry's unit of q, with the unit's symbol when it is not SI: "36 km/h".
+QString ValueText(const HistoryEntry& entry, const HistoryValues& values, Quantity q) {
+    const std::string text = LocalNumberText(values[static_cast<std::size_t>(q)]);
+    ValueStyle style;
+    style.units = entry.units;
+    if (text.empty() || style.UnitOf(q) == SiUnit(q))
+        return QString::fromStdString(text);
+    const std::optional<double> si = TryParseNumber(text);
+    return QString::fromStdString(si ? ShownValue(*si, q, style) : text);
 }
 
 QString NoteText(const HistoryEntry& entry, TextLanguage language) {
@@ -35,8 +45,9 @@ QString NoteText(const HistoryEntry& entry, TextLanguage language) {
     if (entry.reason)
         return (chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
                FromUtf8(ReasonText(*entry.reason, language));
+    const QString checked = entry.checked ? FromUtf8(CheckedText(language)) : QString();
     if (entry.SolutionCount() < 2)
-        return {};
+        return checked;
     // The quantities the second solution differs in: those not given (and St with S).
     QStringList values;
     for (const Quantity q :
@@ -44,10 +55,11 @@ QString NoteText(const HistoryEntry& entry, TextLanguage language) {
         const auto index = static_cast<std::size_t>(q);
         if (entry.second[index] != entry.first[index])
             values << FromUtf8(QuantityName(q)) + QStringLiteral(" = ") +
-                          ValueText(entry.second, q);
+                          ValueText(entry, entry.second, q);
     }
-    return (chinese ? QStringLiteral("解2：") : QStringLiteral("Solution 2: ")) +
-           values.join(chinese ? QStringLiteral("，") : QStringLiteral(", "));
+    const QString second = (chinese ? QStringLiteral("解2：") : QStringLiteral("Solution 2: ")) +
+                           values.join(chinese ? QStringLiteral("，") : QStringLiteral(", "));
+    return checked.isEmpty() ? second : checked + (chinese ? u'；' : u';') + u' ' + second;
 }
 
 } // namespace
@@ -88,7 +100,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
         return SolveText(entry, language_);
     if (column == kColumns - 1)
         return NoteText(entry, language_);
-    return ValueText(entry.first, kValueColumns[column - 2]);
+    return ValueText(entry, entry.first, kValueColumns[column - 2]);
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {

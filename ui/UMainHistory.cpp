@@ -122,6 +122,7 @@ void TFrmMain::RestoreEntry(const HistoryEntry& entry) {
     }
     PageControl1->setCurrentWidget(TabSheet1);
     CreateSolveWindow();
+    frmSolve_->SetUnits(entry.units); // the values are shown in them
     frmSolve_->Load({EditS0, EditV0, EditA, EditT, EditVt, EditSt}, Language());
     frmSolve_->SetKnowns(entry.givens);
     {

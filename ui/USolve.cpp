@@ -3,14 +3,18 @@
 // captions of both languages, and the wiring of its handlers.
 
 #include "app/EventGuard.h"
+#include "motion/GravityPresets.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace velomat {
 namespace {
@@ -34,11 +38,12 @@ constexpr CaptionTexts kCaptions[] = {
     {u"ChkKnownA", u"已知", u"Known"},
     {u"ChkKnownT", u"已知", u"Known"},
     {u"ChkKnownS", u"已知", u"Known"},
-    {u"LblKnownV0", u"初始速度V0(m/s)", u"Initial speed V0(m/s)"},
-    {u"LblKnownVt", u"最终速度Vt(m/s)", u"Final speed Vt(m/s)"},
-    {u"LblKnownA", u"加速度A(m/s^2)", u"Acceleration A(m/s^2)"},
-    {u"LblKnownT", u"运动时间T(s)", u"Time T(s)"},
-    {u"LblKnownS", u"位移S=St-S0(m)", u"Displacement S=St-S0(m)"},
+    {u"LblKnownV0", u"初始速度V0", u"Initial speed V0"},
+    {u"LblKnownVt", u"最终速度Vt", u"Final speed Vt"},
+    {u"LblKnownA", u"加速度A", u"Acceleration A"},
+    {u"LblKnownT", u"运动时间T", u"Time T"},
+    {u"LblKnownS", u"位移S=St-S0", u"Displacement S=St-S0"},
+    {u"LblDigits", u"有效数字", u"Significant digits"},
     {u"BtnSolve", u"求解", u"Solve"},
     {u"BtnClose", u"关闭", u"Close"},
     {u"BtnHistory", u"历史记录…", u"History…"},
@@ -82,43 +87,54 @@ TFrmSolve::TFrmSolve(QWidget* owner)
 }
 
 void TFrmSolve::BuildRows() {
-    struct RowNames {
-        QCheckBox* TFrmSolve::*known;
-        const char16_t* knownName;
-        QLabel* TFrmSolve::*caption;
-        const char16_t* captionName;
-        QLineEdit* TFrmSolve::*value;
-        const char16_t* valueName;
-    };
-    const RowNames rows[] = {
-        {&TFrmSolve::ChkKnownV0, u"ChkKnownV0", &TFrmSolve::LblKnownV0, u"LblKnownV0",
-         &TFrmSolve::EditKnownV0, u"EditKnownV0"},
-        {&TFrmSolve::ChkKnownVt, u"ChkKnownVt", &TFrmSolve::LblKnownVt, u"LblKnownVt",
-         &TFrmSolve::EditKnownVt, u"EditKnownVt"},
-        {&TFrmSolve::ChkKnownA, u"ChkKnownA", &TFrmSolve::LblKnownA, u"LblKnownA",
-         &TFrmSolve::EditKnownA, u"EditKnownA"},
-        {&TFrmSolve::ChkKnownT, u"ChkKnownT", &TFrmSolve::LblKnownT, u"LblKnownT",
-         &TFrmSolve::EditKnownT, u"EditKnownT"},
-        {&TFrmSolve::ChkKnownS, u"ChkKnownS", &TFrmSolve::LblKnownS, u"LblKnownS",
-         &TFrmSolve::EditKnownS, u"EditKnownS"},
-    };
     int top = kRowTop;
-    for (const RowNames& row : rows) {
-        this->*row.known = Place<QCheckBox>(this, row.knownName, {16, top, 96, 23});
-        this->*row.caption = Place<QLabel>(this, row.captionName, {120, top, 232, 23});
-        // The boxes of the page are the master: the values are shown, not edited here.
-        QLineEdit* value = Place<QLineEdit>(this, row.valueName, {360, top, 240, 23});
-        value->setReadOnly(true);
-        value->setFocusPolicy(Qt::ClickFocus);
-        value->setEnabled(false); // until ticked
-        this->*row.value = value;
+    for (std::size_t k = 0; k < rows_.size(); ++k) {
+        rows_[k] = new SolveRow(this, kMotionQuantities[k], top);
         top += kRowStep;
     }
+    const auto bind = [&](Quantity q, QCheckBox*& known, QLabel*& caption, QLineEdit*& value,
+                          QComboBox*& unit) {
+        const SolveRow* row = RowOf(q);
+        known = row->known;
+        caption = row->caption;
+        value = row->value;
+        unit = row->unit;
+    };
+    bind(Quantity::V0, ChkKnownV0, LblKnownV0, EditKnownV0, CmbUnitV0);
+    bind(Quantity::Vt, ChkKnownVt, LblKnownVt, EditKnownVt, CmbUnitVt);
+    bind(Quantity::A, ChkKnownA, LblKnownA, EditKnownA, CmbUnitA);
+    bind(Quantity::T, ChkKnownT, LblKnownT, EditKnownT, CmbUnitT);
+    bind(Quantity::S, ChkKnownS, LblKnownS, EditKnownS, CmbUnitS);
+    BuildGravityMenu();
     BtnSolve = Button(this, u"BtnSolve", {616, kRowTop, 148, 25});
+    LblDigits = Place<QLabel>(this, u"LblDigits", {616, kRowTop + kRowStep, 148, 23});
+    CmbDigits = Place<QComboBox>(this, u"CmbDigits", {616, kRowTop + 2 * kRowStep, 148, 23});
+    for (const int digits : {kProgramDigits, 3, 4, 5, 6})
+        CmbDigits->addItem(QString::number(digits), digits);
+    LblDigits->setBuddy(CmbDigits);
     BtnClose = Button(this, u"BtnClose", {616, kRowTop + 4 * kRowStep, 148, 25});
     BtnHistory = Button(this, u"BtnHistory", {616, kRowTop + 3 * kRowStep, 148, 25});
     LblReason = Place<QLabel>(this, u"LblReason", {16, kRowTop + 5 * kRowStep + 4, 748, 23});
     LblReason->setTextFormat(Qt::PlainText);
+}
+
+// A small button at the end of the acceleration row, its menu the presets.
+void TFrmSolve::BuildGravityMenu() {
+    BtnGravity = Place<QToolButton>(this, u"BtnGravity", {570, kRowTop + 2 * kRowStep, 34, 23});
+    BtnGravity->setText(QStringLiteral("g"));
+    BtnGravity->setPopupMode(QToolButton::InstantPopup);
+    MenuGravity = new QMenu(BtnGravity);
+    MenuGravity->setObjectName(QStringLiteral("MenuGravity"));
+    for (std::size_t k = 0; k < kGravityPresets.size(); ++k) {
+        QAction* action = MenuGravity->addAction(QString());
+        action->setObjectName(
+            QStringLiteral("MnuGravity") +
+            QString::fromUtf8(kGravityPresets[k].english.data(),
+                              static_cast<qsizetype>(kGravityPresets[k].english.size())));
+        connect(action, &QAction::triggered, this,
+                [this, k] { Guarded([&] { ApplyGravity(k); }); });
+    }
+    BtnGravity->setMenu(MenuGravity);
 }
 
 void TFrmSolve::BuildColumns() {
@@ -166,13 +182,10 @@ void TFrmSolve::ConnectHandlers() {
         connect(button, &QPushButton::clicked, this,
                 [this, handler = handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
-    // A tick changed makes the shown results stale.
-    for (const Row& row : Rows()) {
-        connect(row.known, &QCheckBox::toggled, this, [this, value = row.value](bool known) {
-            value->setEnabled(known);
-            ClearAnswer();
-        });
-    }
+    // A tick or a unit changed makes the shown results stale; so does another digits choice.
+    for (SolveRow* row : rows_)
+        connect(row, &SolveRow::Changed, this, [this] { ClearAnswer(); });
+    connect(CmbDigits, &QComboBox::currentIndexChanged, this, [this] { ClearAnswer(); });
 }
 
 void TFrmSolve::ApplyCaptions() {
@@ -185,14 +198,22 @@ void TFrmSolve::ApplyCaptions() {
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             button->setText(text);
     }
+    const TextLanguage language = chinese ? TextLanguage::Chinese : TextLanguage::English;
+    for (SolveRow* row : rows_)
+        row->SetLanguage(language);
+    const QList<QAction*> presets = MenuGravity->actions();
+    for (std::size_t k = 0; k < kGravityPresets.size(); ++k)
+        presets[static_cast<qsizetype>(k)]->setText(
+            QString::fromStdString(GravityPresetText(kGravityPresets[k], language)));
+    BtnGravity->setAccessibleName(chinese ? QStringLiteral("重力加速度")
+                                          : QStringLiteral("Gravity"));
+    BtnGravity->setToolTip(BtnGravity->accessibleName());
+    CmbDigits->setAccessibleName(LblDigits->text());
 }
 
-std::array<TFrmSolve::Row, 5> TFrmSolve::Rows() const {
-    return {{{Quantity::V0, ChkKnownV0, LblKnownV0, EditKnownV0},
-             {Quantity::Vt, ChkKnownVt, LblKnownVt, EditKnownVt},
-             {Quantity::A, ChkKnownA, LblKnownA, EditKnownA},
-             {Quantity::T, ChkKnownT, LblKnownT, EditKnownT},
-             {Quantity::S, ChkKnownS, LblKnownS, EditKnownS}}};
+SolveRow* TFrmSolve::RowOf(Quantity q) const {
+    return rows_[static_cast<std::size_t>(q == Quantity::S0 || q == Quantity::St ? Quantity::S
+                                                                                 : q)];
 }
 
 std::array<TFrmSolve::Column, 2> TFrmSolve::Columns() const {

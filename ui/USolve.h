@@ -4,30 +4,41 @@
 // one of them into the page's boxes.
 //
 // The main window opens it modally (the context menu of the page's six boxes, Ctrl+Shift+S on
-// the page). Each opening takes the values from the boxes and clears the previous results; the
-// "known" ticks stay as the user left them (none at first). Solve reads the ticked boxes (and
-// S0, the origin, always) with the program's number text; a text that is not a number, or a
-// result beyond the double range, ends it with the program's message through the error guard,
-// as on the page. A problem without a solution shows its reason instead. Apply writes the two
-// quantities solved (St = S0 + S for the displacement) into their boxes in the program's number
-// text and no other box. The title "求解全部Solve All" and the headings "解1 Solution 1",
-// "解2 Solution 2" are fixed; every other caption and the working follow the language given at
-// the opening.
+// the page). Each opening fills the rows' values from the boxes (S from St - S0), each in its
+// row's unit, and clears the previous results; the "known" ticks and the units stay as the
+// user left them (none ticked, SI, at first). The values are edited here: the page stays the
+// master only through Apply. Each row (ui/USolveRow.h) has a unit choice, and a unit may be
+// typed after the number ("36 km/h", "-1 g"); the acceleration row offers gravity presets
+// (motion/GravityPresets.h). Solve reads the ticked rows, three, four or five of them, and S0,
+// the origin, from the page; a text that is not a number, or a result beyond the double range,
+// ends it with the program's message through the error guard, as on the page. A problem
+// without a solution shows its reason with its figures (motion/ReasonMessage.h); four or five
+// values that agree are marked as checked. Results and working are shown in the rows' units,
+// rounded to the significant digits chosen (15, the program's text, by default). Apply writes
+// the two quantities solved (St = S0 + S for the displacement) into their boxes, in SI in the
+// program's number text, and no other box. The title "求解全部Solve All" and the headings "解1
+// Solution 1", "解2 Solution 2" are fixed; every other caption and the working follow the
+// language given at the opening.
 //
-// Example: V0 12, A -9.8, S0 5, St 0 ticked V0, A, S: Solve shows Vt = 15.556349186104,
+// Example: V0 12, A -9.8, S0 5, St 0 (S = -5) ticked V0, A, S: Solve shows Vt = 15.556349186104,
 // T = -0.36289277409225 (before the start) and Vt = -15.556349186104, T = 2.81187236592898;
 // BtnApply2 writes "-15.556349186104" into EditVt and "2.81187236592898" into EditT.
 
 #include "history/HistoryEntry.h"
 #include "motion/MotionQuantity.h"
+#include "motion/ShownValue.h"
 #include "motion/SolveMotion.h"
 #include "motion/TextLanguage.h"
 #include "ui/FixedDialog.h"
+#include "ui/USolveRow.h"
 
 #include <array>
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QMenu;
+class QToolButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -73,10 +84,20 @@ public:
     QLineEdit* EditKnownA = nullptr;
     QLineEdit* EditKnownT = nullptr;
     QLineEdit* EditKnownS = nullptr;
+    QComboBox* CmbUnitV0 = nullptr;
+    QComboBox* CmbUnitVt = nullptr;
+    QComboBox* CmbUnitA = nullptr;
+    QComboBox* CmbUnitT = nullptr;
+    QComboBox* CmbUnitS = nullptr;
+    QToolButton* BtnGravity = nullptr; ///< the gravity presets for A
+    QMenu* MenuGravity = nullptr;
+    QLabel* LblDigits = nullptr;
+    QComboBox* CmbDigits = nullptr; ///< "15" (the program's text), "3" ... "6"
     QPushButton* BtnSolve = nullptr;
     QPushButton* BtnClose = nullptr;
     QPushButton* BtnHistory = nullptr; ///< "历史记录…"/"History…": asks for the history window
-    QLabel* LblReason = nullptr;       ///< why there is no solution, when there is none
+    /// Why there is no solution, when there is none; the check mark of four or five values
+    QLabel* LblReason = nullptr;
     // One column per solution: the quantities solved, the working, and Apply.
     QGroupBox* GroupBoxSolution1 = nullptr;
     QGroupBox* GroupBoxSolution2 = nullptr;
@@ -89,6 +110,8 @@ public:
 
     /// Ticks exactly these quantities as known.
     void SetKnowns(const std::vector<Quantity>& knowns);
+    /// Chooses the rows' units (V0, Vt, A, T, S), the values shown not converted.
+    void SetUnits(const std::array<Unit, 5>& units);
 
 signals:
     /// Each Solve that ended with an answer (solutions or a reason), as a history entry.
@@ -102,12 +125,6 @@ public slots:
     void BtnCloseClick();
 
 private:
-    struct Row {
-        Quantity quantity;
-        QCheckBox* known;
-        QLabel* caption;
-        QLineEdit* value;
-    };
     struct Column {
         QGroupBox* group;
         QLabel* result;
@@ -116,6 +133,8 @@ private:
     };
 
     void BuildRows();
+    void BuildGravityMenu();
+    void ApplyGravity(std::size_t preset);
     void BuildColumns();
     void ConnectHandlers();
     void ApplyCaptions();
@@ -124,11 +143,13 @@ private:
     void ShowAnswer();
     void ShowSolution(const Column& column, const MotionSolution& solution);
     void ApplySolution(std::size_t index);
-    MotionKnowns ReadKnowns() const;
+    MotionKnowns ReadKnowns();
+    ValueStyle Style() const;
+    SolveRow* RowOf(Quantity q) const;
     QLineEdit* BoxOf(Quantity q) const;
-    std::array<Row, 5> Rows() const;
     std::array<Column, 2> Columns() const;
 
+    std::array<SolveRow*, 5> rows_{}; ///< V0, Vt, A, T, S
     SinglePageBoxes boxes_;
     TextLanguage language_ = TextLanguage::Chinese;
     std::optional<MotionAnswer> answer_;

@@ -4,10 +4,13 @@
 
 #include "history/HistoryTime.h"
 #include "motion/Errors.h"
+#include "motion/GravityPresets.h"
 #include "motion/NumberText.h"
+#include "motion/ReasonMessage.h"
 #include "motion/SolutionText.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,10 @@ QString FromUtf8(std::string_view text) {
 
 QString NumberText(double value) {
     return QString::fromStdString(FormatNumber(value));
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
 double ParseBox(const QLineEdit* box) {
@@ -65,63 +72,65 @@ QLineEdit* TFrmSolve::BoxOf(Quantity q) const {
     return nullptr;
 }
 
-// Each value in the program's number text; a box that does not read as a number shows its
-// text as typed, so that the user sees what Solve would stumble on.
+// Each value in the program's number text, in its row's unit; a box that does not read as a
+// number (or a displacement beyond the double range) shows its text as typed, so that the user
+// sees what Solve would stumble on.
 void TFrmSolve::ShowValues() {
-    for (const Row& row : Rows()) {
-        QString text;
+    for (SolveRow* row : rows_) {
+        const Quantity q = row->quantity;
         try {
-            const double value = row.quantity == Quantity::S
-                                     ? Displacement(ParseBox(boxes_.S0), ParseBox(boxes_.St))
-                                     : ParseBox(BoxOf(row.quantity));
-            text = NumberText(value);
-        } catch (const ConvertError&) {
-            text = row.quantity == Quantity::S
-                       ? boxes_.St->text() + QStringLiteral(" - ") + boxes_.S0->text()
-                       : BoxOf(row.quantity)->text();
+            row->ShowSi(q == Quantity::S ? Displacement(ParseBox(boxes_.S0), ParseBox(boxes_.St))
+                                         : ParseBox(BoxOf(q)));
         } catch (const Exception&) {
-            text.clear(); // a difference beyond the double range has no value to show
+            // Not a number, or beyond the double range (St - S0 of two huge positions).
+            row->value->setText(q == Quantity::S
+                                    ? boxes_.St->text() + QStringLiteral(" - ") + boxes_.S0->text()
+                                    : BoxOf(q)->text());
         }
-        row.value->setText(text);
-        row.value->setCursorPosition(0);
+        row->value->setCursorPosition(0);
     }
 }
 
-// The boxes are read in the page's record order (S0, V0, St, Vt, T, A), only those needed: the
-// ticked ones, S0 always (the origin of St) and St when S is ticked. The first that does not
-// read ends Solve with its message.
-MotionKnowns TFrmSolve::ReadKnowns() const {
+// S0, the origin, is read from the page first, as in its record order; then the ticked rows,
+// in the order V0, Vt, A, T, S. The first that does not read ends Solve with its message.
+MotionKnowns TFrmSolve::ReadKnowns() {
     MotionKnowns k;
-    const double s0 = ParseBox(boxes_.S0);
-    k.S0 = s0;
-    if (ChkKnownV0->isChecked())
-        k.V0 = ParseBox(boxes_.V0);
-    if (ChkKnownS->isChecked()) {
-        k.St = ParseBox(boxes_.St);
-        k.S = Displacement(s0, *k.St);
+    k.S0 = ParseBox(boxes_.S0);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (!rows_[i]->known->isChecked())
+            continue;
+        const TypedValue typed = rows_[i]->Read();
+        KnownOf(k, rows_[i]->quantity) = typed.si;
+        k.tolerance[i] = typed.tolerance;
     }
-    if (ChkKnownVt->isChecked())
-        k.Vt = ParseBox(boxes_.Vt);
-    if (ChkKnownT->isChecked())
-        k.T = ParseBox(boxes_.T);
-    if (ChkKnownA->isChecked())
-        k.A = ParseBox(boxes_.A);
     return k;
+}
+
+ValueStyle TFrmSolve::Style() const {
+    ValueStyle style;
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        style.units[i] = rows_[i]->CurrentUnit();
+    style.digits = CmbDigits->currentData().toInt();
+    return style;
 }
 
 void TFrmSolve::BtnSolveClick() {
     ClearAnswer();
-    ShowValues();
     const MotionKnowns knowns = ReadKnowns();
     answer_ = SolveMotion(knowns);
     ShowAnswer();
-    emit Solved(SolveAllEntry(knowns, *answer_, CurrentTime()));
+    emit Solved(SolveAllEntry(knowns, *answer_, Style().units, CurrentTime()));
 }
 
 void TFrmSolve::SetKnowns(const std::vector<Quantity>& knowns) {
-    for (const Row& row : Rows())
-        row.known->setChecked(std::find(knowns.begin(), knowns.end(), row.quantity) !=
-                              knowns.end());
+    for (SolveRow* row : rows_)
+        row->known->setChecked(std::find(knowns.begin(), knowns.end(), row->quantity) !=
+                               knowns.end());
+}
+
+void TFrmSolve::SetUnits(const std::array<Unit, 5>& units) {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->SetUnit(units[i]);
 }
 
 void TFrmSolve::ClearAnswer() {
@@ -138,19 +147,22 @@ void TFrmSolve::ShowAnswer() {
     const bool chinese = language_ == TextLanguage::Chinese;
     if (answer_->reason) {
         LblReason->setText((chinese ? QStringLiteral("无解：") : QStringLiteral("No solution: ")) +
-                           FromUtf8(ReasonText(*answer_->reason, language_)));
+                           Text(ReasonMessage(*answer_, language_, Style())));
         return;
     }
+    if (answer_->checked)
+        LblReason->setText(FromUtf8(CheckedText(language_)));
     const auto columns = Columns();
     for (std::size_t k = 0; k < answer_->solutions.size() && k < columns.size(); ++k)
         ShowSolution(columns[k], answer_->solutions[k]);
 }
 
 void TFrmSolve::ShowSolution(const Column& column, const MotionSolution& solution) {
+    const ValueStyle style = Style();
     QStringList lines;
     for (const Quantity q : solution.unknowns) {
-        QString line =
-            FromUtf8(QuantityName(q)) + QStringLiteral(" = ") + NumberText(ValueOf(solution, q));
+        QString line = FromUtf8(QuantityName(q)) + QStringLiteral(" = ") +
+                       Text(ShownValue(ValueOf(solution, q), q, style));
         if (q == Quantity::T && solution.BeforeStart()) {
             const QString mark = FromUtf8(BeforeStartText(language_));
             line += language_ == TextLanguage::Chinese ? QStringLiteral("（") + mark + u'）'
@@ -158,17 +170,18 @@ void TFrmSolve::ShowSolution(const Column& column, const MotionSolution& solutio
         }
         lines << line;
         if (q == Quantity::S && solution.St)
-            lines << QStringLiteral("St = ") + NumberText(*solution.St);
+            lines << QStringLiteral("St = ") + Text(ShownValue(*solution.St, Quantity::St, style));
     }
     column.result->setText(lines.join(u'\n'));
     QStringList working;
-    for (const std::string& line : WorkingLines(solution, language_))
+    for (const std::string& line : WorkingLines(solution, language_, style))
         working << QString::fromStdString(line);
     column.working->setPlainText(working.join(u'\n'));
     column.apply->setEnabled(true);
 }
 
-// Only the two quantities solved change, each in its own box; S goes in as St = S0 + S.
+// Only the two quantities solved change, each in its own box, in SI; S goes in as St = S0 + S.
+// Their rows follow; the other rows keep what the user typed.
 void TFrmSolve::ApplySolution(std::size_t index) {
     if (!answer_ || index >= answer_->solutions.size())
         return;
@@ -176,8 +189,17 @@ void TFrmSolve::ApplySolution(std::size_t index) {
     for (const Quantity q : s.unknowns) {
         const double value = q == Quantity::S ? s.St.value_or(s.S) : ValueOf(s, q);
         BoxOf(q)->setText(NumberText(value));
+        RowOf(q)->ShowSi(ValueOf(s, q));
     }
-    ShowValues();
+}
+
+// The preset in m/s², the acceleration ticked.
+void TFrmSolve::ApplyGravity(std::size_t preset) {
+    SolveRow* row = RowOf(Quantity::A);
+    row->SetUnit(Unit::MetrePerSecondSquared);
+    row->ShowSi(kGravityPresets[preset].a);
+    row->known->setChecked(true);
+    ClearAnswer();
 }
 
 void TFrmSolve::BtnApply1Click() {

@@ -1,18 +1,19 @@
 #pragma once
 // A small reader of the JSON the command line writes, to read its output back in tests:
-// arrays, objects, strings (escapes \" \\ \/ \b \f \n \r \t and \u00XX) and numbers. Anything
-// else, and any trailing text, is a failure.
+// arrays, objects, strings (escapes \" \\ \/ \b \f \n \r \t and \u00XX), numbers, true and
+// false. Anything else, and any trailing text, is a failure.
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velomat::testing {
 
 struct JsonValue {
-    enum class Kind { Number, String, Array, Object } kind = Kind::Number;
+    enum class Kind { Number, String, Array, Object, True, False } kind = Kind::Number;
     double number = 0.0;
     std::string text;
     std::vector<std::string> keys; ///< of an object, in order, beside its items
@@ -88,6 +89,15 @@ private:
         if (c == '"') {
             value.kind = JsonValue::Kind::String;
             return String(value.text);
+        }
+        for (const auto& [word, kind] :
+             {std::pair{std::string_view("true"), JsonValue::Kind::True},
+              std::pair{std::string_view("false"), JsonValue::Kind::False}}) {
+            if (text_.compare(pos_, word.size(), word) == 0) {
+                pos_ += word.size();
+                value.kind = kind;
+                return true;
+            }
         }
         value.kind = JsonValue::Kind::Number;
         return Number(value.number);

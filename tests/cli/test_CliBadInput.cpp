@@ -148,7 +148,7 @@ TEST(CliBadInput, UsageErrors) {
          "--t: At Most 1 required but received 2"},
         {"no solver and not three knowns",
          {"solve", "--t", "1"},
-         "Without SOLVER, exactly three of --v0, --vt, --a, --t and the displacement (--s, or "
+         "Without SOLVER, at least three of --v0, --vt, --a, --t and the displacement (--s, or "
          "--s0 with --st) are needed; 1 given"},
         {"unknown solver", {"solve", "vt"}, "SOLVER: vt not in {vtst,s0,v0,a,t}"},
         {"missing table time", {"table", "--t1", "0", "--t2", "1"}, "--dt is required"},

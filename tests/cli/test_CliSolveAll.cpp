@@ -47,10 +47,12 @@ TEST(CliSolveAll, WorkedExamplesWrittenOut) {
         {"two solutions, earlier T first: thrown up at 12 m/s, landing 5 m below",
          {"solve", "--v0", "12", "--a", "-9.8", "--s", "-5"},
          "Solution 1\nV0=12\nVt=15.556349186104\nA=-9.8\nT=-0.36289277409225\nS=-5\n"
+         "Note=before the start\n"
          "Solution 2\nV0=12\nVt=-15.556349186104\nA=-9.8\nT=2.81187236592898\nS=-5\n"},
         {"the positions given: S = St - S0, and S0 and St printed",
          {"--s0", "5", "--st", "0", "--v0", "12", "--a", "-9.8"},
          "Solution 1\nV0=12\nVt=15.556349186104\nA=-9.8\nT=-0.36289277409225\nS=-5\nS0=5\nSt=0\n"
+         "Note=before the start\n"
          "Solution 2\nV0=12\nVt=-15.556349186104\nA=-9.8\nT=2.81187236592898\nS=-5\nS0=5\n"
          "St=0\n"},
         // From rest, 1000 m in 20 s: A = 2·1000/20² = 5, Vt = 100.
@@ -63,24 +65,59 @@ TEST(CliSolveAll, WorkedExamplesWrittenOut) {
         {"working",
          {"--v0", "12", "--a", "-9.8", "--t", "2", "--steps"},
          "Solution 1\nV0=12\nVt=-7.6\nA=-9.8\nT=2\nS=4.4\n"
-         "  Known: V0 = 12; A = -9.8; T = 2\n"
-         "  Vt = V0 + A·T = 12 + (-9.8)·2 = -7.6\n"
-         "  S = V0·T + A·T²/2 = 12·2 + (-9.8)·2²/2 = 4.4\n"},
+         "  Known: V0 = 12 m/s; A = -9.8 m/s²; T = 2 s\n"
+         "  Vt = V0 + A·T = 12 m/s + (-9.8 m/s²)·2 s = -7.6 m/s\n"
+         "  S = V0·T + A·T²/2 = 12 m/s·2 s + (-9.8 m/s²)·(2 s)²/2 = 4.4 m\n"},
         {"json texts, one object per solution",
          {"--v0", "12", "--a", "-9.8", "--s", "-5", "--format", "json"},
          "[\n{\"V0\":\"12\",\"Vt\":\"15.556349186104\",\"A\":\"-9.8\",\"T\":\"-0.36289277409225\","
-         "\"S\":\"-5\"},\n"
+         "\"S\":\"-5\",\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/s\",\"A\":\"m/"
+         "s²\",\"T\":\"s\",\"S\":\"m\"},\"BeforeStart\":true},\n"
          "{\"V0\":\"12\",\"Vt\":\"-15.556349186104\",\"A\":\"-9.8\",\"T\":\"2.81187236592898\","
-         "\"S\":\"-5\"}\n]\n"},
+         "\"S\":\"-5\",\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/s\",\"A\":\"m/"
+         "s²\",\"T\":\"s\",\"S\":\"m\"}}\n]\n"},
         {"json with the working",
          {"--v0", "12", "--a", "-9.8", "--t", "2", "--format", "json", "--steps"},
-         "[\n{\"V0\":\"12\",\"Vt\":\"-7.6\",\"A\":\"-9.8\",\"T\":\"2\",\"S\":\"4.4\","
-         "\"Working\":[\"Known: V0 = 12; A = -9.8; T = 2\","
-         "\"Vt = V0 + A·T = 12 + (-9.8)·2 = -7.6\","
-         "\"S = V0·T + A·T²/2 = 12·2 + (-9.8)·2²/2 = 4.4\"]}\n]\n"},
+         "[\n{\"V0\":\"12\",\"Vt\":\"-7.6\",\"A\":\"-9.8\",\"T\":\"2\",\"S\":\"4.4\",\"Units\":{"
+         "\"V0\":\"m/s\",\"Vt\":\"m/s\",\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"},"
+         "\"Working\":[\"Known: V0 = 12 m/s; A = -9.8 m/s²; T = 2 s\","
+         "\"Vt = V0 + A·T = 12 m/s + (-9.8 m/s²)·2 s = -7.6 m/s\","
+         "\"S = V0·T + A·T²/2 = 12 m/s·2 s + (-9.8 m/s²)·(2 s)²/2 = 4.4 m\"]}\n]\n"},
         {"json numbers",
          {"--v0", "10", "--a", "2", "--t", "5", "--format", "json", "--json-numbers"},
-         "[\n{\"V0\":10,\"Vt\":20,\"A\":2,\"T\":5,\"S\":75}\n]\n"},
+         "[\n{\"V0\":10,\"Vt\":20,\"A\":2,\"T\":5,\"S\":75,\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/"
+         "s\",\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"}}\n]\n"},
+        // From the origin S0 = 3: St = 3 + 4.4.
+        {"an origin alone",
+         {"--v0", "12", "--a", "-9.8", "--s0", "3", "--t", "2"},
+         "Solution 1\nV0=12\nVt=-7.6\nA=-9.8\nT=2\nS=4.4\nS0=3\nSt=7.4\n"},
+        // The top of a throw at 29.4 m/s: one solution at rest after 3 s; 29.4 m/s is 105.84
+        // km/h, 106 to 3 digits.
+        {"the top of a flight, in km/h to 3 digits",
+         {"--v0", "29.4", "--a", "-9.8", "--s", "44.1", "--digits", "3", "--unit", "V0=km/h"},
+         "Solution 1\nV0=106 km/h\nVt=0 m/s\nA=-9.8 m/s²\nT=3 s\nS=44.1 m\n"},
+        // 36 km/h = 10 m/s braking at 1 g: T = 10/9.80665 s = 1019.71621297793 ms, S =
+        // 100/19.6133 m = 509.858106488964 cm; 1.02 s and 509.9 cm to 4 digits.
+        {"units typed and asked for",
+         {"--v0", "36km/h", "--a", "-1g", "--vt", "0", "--unit", "S=cm", "--digits", "4"},
+         "Solution 1\nV0=36 km/h\nVt=0 m/s\nA=-1 g\nT=1.02 s\nS=509.9 cm\n"},
+        {"units in json",
+         {"--v0", "36 km/h", "--a", "-1 g", "--vt", "0", "--unit", "S=cm", "--unit", "T=ms",
+          "--format", "json"},
+         "[\n{\"V0\":\"36\",\"Vt\":\"0\",\"A\":\"-1\",\"T\":\"1019.71621297793\","
+         "\"S\":\"509.858106488964\",\"Units\":{\"V0\":\"km/h\",\"Vt\":\"m/s\",\"A\":\"g\","
+         "\"T\":\"ms\",\"S\":\"cm\"}}\n]\n"},
+        // Dropped from 39.92 m: T = √(39.92/4.9) = 2.85428428428393 s, which 2.85 gives to its
+        // digits; Vt = √782.432 = 27.9719859859825 m/s.
+        {"four values checked",
+         {"--v0", "0", "--a", "9.8", "--t", "2.85", "--s", "39.92"},
+         "Solution 1\nV0=0\nVt=27.9719859859825\nA=9.8\nT=2.85428428428393\nS=39.92\n"
+         "Note=checked: agrees with every value given\n"},
+        {"four values checked, json",
+         {"--v0", "0", "--a", "9.8", "--t", "2.85", "--s", "39.92", "--format", "json"},
+         "[\n{\"V0\":\"0\",\"Vt\":\"27.9719859859825\",\"A\":\"9.8\",\"T\":"
+         "\"2.85428428428393\",\"S\":\"39.92\",\"Units\":{\"V0\":\"m/s\",\"Vt\":\"m/s\","
+         "\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"},\"Checked\":true}\n]\n"},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +150,8 @@ TEST(CliSolveAll, TextsWorkedOutInExactArithmetic) {
         {"json numbers",
          {"--format", "json", "--json-numbers"},
          "[\n{\"V0\":78.38263534249529,\"Vt\":78.38262971887924,\"A\":-88.9813682992114,"
-         "\"T\":6.319992774881599e-08,\"S\":4.953776712701429e-06}\n]\n"},
+         "\"T\":6.319992774881599e-08,\"S\":4.953776712701429e-06,\"Units\":{\"V0\":\"m/s\","
+         "\"Vt\":\"m/s\",\"A\":\"m/s²\",\"T\":\"s\",\"S\":\"m\"}}\n]\n"},
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +249,9 @@ TEST(CliSolveAll, LinesAreTheCoreSolutionsInProcess) {
             for (const auto& [name, value] : Printed(s)) {
                 block += name + "=" + FormatNumber(value) + "\n";
             }
+            if (s.T < 0) {
+                block += "Note=before the start\n";
+            }
             lines += block;
             withSteps += block;
             for (const std::string& line : WorkingLines(s, TextLanguage::English)) {
@@ -262,6 +303,13 @@ TEST(CliSolveAll, JsonReadsBackToTheCoreTextsAndDoubles) {
                         EXPECT_EQ(member->text, FormatNumber(value)) << name;
                     }
                 }
+                keys.push_back("Units");
+                if (s.T < 0) {
+                    keys.push_back("BeforeStart");
+                    const JsonValue* mark = object.Member("BeforeStart");
+                    ASSERT_NE(mark, nullptr);
+                    EXPECT_EQ(mark->kind, JsonValue::Kind::True);
+                }
                 keys.push_back("Working");
                 EXPECT_EQ(object.keys, keys);
                 const JsonValue* working = object.Member("Working");
@@ -288,14 +336,33 @@ std::string Reason(NoSolution reason) {
 
 TEST(CliSolveAll, NoSolutionAndErrorsExitOneWithTheMessage) {
     const FailureCase cases[] = {
-        // Thrown up at 1 m/s against 9.8 m/s², it never rises 100 m: 1 - 1960 < 0.
-        {"never reaches S", {"--v0", "1", "--a", "-9.8", "--s", "100"}, "no real solution"},
+        // Thrown up at 1 m/s against 9.8 m/s², it never rises 100 m: 1 - 1960 < 0; its
+        // highest point is 1/19.6 = 0.05102040816326530612... m.
+        {"never reaches S",
+         {"--v0", "1", "--a", "-9.8", "--s", "100"},
+         "no real solution: the highest point is S = 0.0510204081632653 m"},
         {"never reaches S, json",
          {"--v0", "1", "--a", "-9.8", "--s", "100", "--format", "json"},
-         "no real solution"},
+         "no real solution: the highest point is S = 0.0510204081632653 m"},
         {"positions out of reach",
          {"--v0", "1", "--a", "-9.8", "--s0", "-50", "--st", "50"},
-         "no real solution"},
+         "no real solution: the highest point is S = 0.0510204081632653 m"},
+        // 5 m down (S = -5) with A = -2: Vt² = V0² + 2·2·5 >= 20, so |Vt| >= √20 =
+        // 4.47213595499958 and -1 m/s cannot be reached.
+        {"a final speed too low to reach",
+         {"--vt", "-1", "--a", "-2", "--s", "-5"},
+         "no real solution: the final speed is at least |Vt| = 4.47213595499958 m/s"},
+        // 12·2 - 9.8·2 = 4.4, not 4.60 ± 0.005; nor do other three agree: from V0, A, S T is
+        // 0.476 or 1.973 (not 2.00), from V0, T, S A = -9.7, from A, T, S V0 = 12.1.
+        {"four values that disagree",
+         {"--v0", "12.0", "--a", "-9.80", "--t", "2.00", "--s", "4.60"},
+         "inconsistent: from V0, A and T the displacement is 4.4 m, not 4.6 m"},
+        {"a value with a unit of another quantity",
+         {"--v0", "36 km", "--a", "1", "--t", "1"},
+         "'36 km' is not a valid floating point value"},
+        {"T = 0 leaves A undetermined, V0 is Vt",
+         {"--vt", "3", "--t", "0", "--s", "0"},
+         "T = 0 leaves A undetermined; V0 = 3 m/s"},
         {"A = 0 but the velocity changes",
          {"--v0", "1", "--vt", "2", "--a", "0"},
          Reason(NoSolution::NoAccelerationVelocityChange)},
@@ -331,28 +398,30 @@ TEST(CliSolveAll, NoSolutionAndErrorsExitOneWithTheMessage) {
 }
 
 TEST(CliSolveAll, NotThreeKnownsIsAUsageError) {
-    const std::string count = "Without SOLVER, exactly three of --v0, --vt, --a, --t and the "
+    const std::string count = "Without SOLVER, at least three of --v0, --vt, --a, --t and the "
                               "displacement (--s, or --s0 with --st) are needed; ";
     const FailureCase cases[] = {
         {"none", {}, count + "0 given"},
         {"two", {"--v0", "1", "--a", "2"}, count + "2 given"},
-        {"two and a lone origin",
-         {"--v0", "1", "--a", "2", "--s0", "3"},
-         "--s0 needs --st: without SOLVER the displacement is St - S0 (or give --s)"},
+        {"two and an origin", {"--v0", "1", "--a", "2", "--s0", "3"}, count + "2 given"},
         {"a lone final position",
          {"--v0", "1", "--a", "2", "--t", "1", "--st", "3"},
          "--st needs --s0: without SOLVER the displacement is St - S0 (or give --s)"},
-        {"four", {"--v0", "1", "--vt", "2", "--a", "3", "--t", "4"}, count + "4 given"},
-        {"four with the positions",
-         {"--v0", "1", "--a", "2", "--t", "1", "--s0", "0", "--st", "3"},
-         count + "4 given"},
-        {"five", {"--v0", "1", "--vt", "2", "--a", "3", "--t", "4", "--s", "5"}, count + "5 given"},
         {"S and the positions",
          {"--v0", "1", "--a", "2", "--s", "3", "--s0", "0", "--st", "3"},
-         "--s excludes --s0 and --st: the displacement is given either as S or as St - S0"},
-        {"S and an origin",
-         {"--v0", "1", "--a", "2", "--s", "3", "--s0", "0"},
-         "--s excludes --s0 and --st: the displacement is given either as S or as St - S0"},
+         "--s excludes --st: the displacement is given either as S or as St - S0"},
+        {"a unit for a quantity that has none of that name",
+         {"--v0", "1", "--a", "2", "--t", "3", "--unit", "V0=ft"},
+         "--unit: V0=ft: the units of V0 are m/s, km/h, mph, ft/s, knot"},
+        {"a unit for no quantity",
+         {"--v0", "1", "--a", "2", "--t", "3", "--unit", "X=m"},
+         "--unit: X=m: QUANTITY=UNIT, QUANTITY one of V0, Vt, A, T, S"},
+        {"too many digits",
+         {"--v0", "1", "--a", "2", "--t", "3", "--digits", "16"},
+         "--digits: Value 16 not in range 1 to 15"},
+        {"units for a solver of the page",
+         {"vtst", "--unit", "V0=km/h"},
+         "--unit: only for the complete solver, without SOLVER"},
         {"S for a solver of the page",
          {"vtst", "--v0", "1", "--a", "2", "--s", "3"},
          "--s: only for the complete solver, without SOLVER"},

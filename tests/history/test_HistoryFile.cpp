@@ -11,8 +11,8 @@ namespace {
 
 using namespace velomat::testing;
 
-const std::string kHeader = "Time,Solve,Given,S0,V0,Vt,A,T,S,St,V0 (2),Vt (2),A (2),T (2),"
-                            "S (2),St (2),No solution";
+const std::string kHeader = "Time,Solve,Given,Units,S0,V0,Vt,A,T,S,St,V0 (2),Vt (2),A (2),T (2),"
+                            "S (2),St (2),Note";
 const std::string kBom = "\xEF\xBB\xBF";
 
 std::vector<HistoryEntry> AllKinds() {
@@ -41,10 +41,28 @@ TEST(HistoryFile, ReadsBackEveryKind) {
     EXPECT_EQ(read.skippedLines, 0u);
 }
 
+TEST(HistoryFile, UnitsAndFourValuesCheckedOrNot) {
+    const std::vector<HistoryEntry> entries = {FourGivenEntry(), FourGivenEntry(0.5)};
+    // In SI, the unit beside: 36.0 km/h is 10 m/s. S = 20 + (-19.6000000000000014) in doubles.
+    const std::string file = kBom + kHeader + "\r\n" +
+                             "2025-12-13T14:11:32Z,All,V0 A T S,V0=km/h,0,10,-9.6,-9.8,2,"
+                             "0.399999999999999,0.399999999999999,,,,,,,Checked\r\n"
+                             "2025-12-13T14:11:32Z,All,V0 A T S,V0=km/h,0,10,,-9.8,2,0.5,,,,,,,,"
+                             "Inconsistent\r\n";
+    EXPECT_EQ(HistoryFileText(entries), file);
+    EXPECT_EQ(ReadHistoryText(file).entries, entries);
+    EXPECT_EQ(UnitsText({Unit::Knot, Unit::MetrePerSecond, Unit::StandardGravity, Unit::Hour,
+                         Unit::Mile}),
+              "V0=knot A=g T=h S=mi");
+    for (const char* bad :
+         {"V0=kmh", "A=km/h", "A=g V0=km/h", "V0=km/h V0=mph", "V0=", " ", "V0=km/h ", "S0=km"})
+        EXPECT_FALSE(ParseUnitsText(bad)) << bad;
+}
+
 TEST(HistoryFile, ToleratesWhatEditorsAndSpreadsheetsDo) {
     // No byte-order mark, LF line ends, quoted fields, a number not in the program's text.
     const std::string edited =
-        kHeader + "\n" + "\"2025-12-13T14:07:32Z\",\"VtSt\",,1,1,2,1,1.0,,2.50,,,,,,,\n\n";
+        kHeader + "\n" + "\"2025-12-13T14:07:32Z\",\"VtSt\",,,1,1,2,1,1.0,,2.50,,,,,,,\n\n";
     const HistoryRead read = ReadHistoryText(edited);
     ASSERT_EQ(read.entries.size(), 1u);
     EXPECT_EQ(read.entries[0], SampleVtStEntry());
@@ -60,20 +78,24 @@ TEST(HistoryFile, SkipsAndCountsEveryDamagedLine) {
     const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("T\0i\0m\0e\0", 8);
     const DamageCase cases[] = {
         {"cut short", kThrowLine.substr(0, 50)},
-        {"bad number", "2025-12-13T14:07:32Z,VtSt,,1,1,2,1,x1,,2.5,,,,,,,"},
-        {"comma number", "2025-12-13T14:07:32Z,VtSt,,1,1,2,1,\"1,5\",,2.5,,,,,,,"},
+        {"bad number", "2025-12-13T14:07:32Z,VtSt,,,1,1,2,1,x1,,2.5,,,,,,,"},
+        {"comma number", "2025-12-13T14:07:32Z,VtSt,,,1,1,2,1,\"1,5\",,2.5,,,,,,,"},
         {"one column too many", kSampleVtStLine + ","},
         {"one column too few", kSampleVtStLine.substr(0, kSampleVtStLine.size() - 1)},
         {"UTF-16", utf16},
-        {"GBK", "2025-12-13T14:07:32Z,VtSt,,\xD4\xCB\xB6\xAF,1,2,1,1,,2.5,,,,,,,"},
-        {"unknown solve", "2025-12-13T14:07:32Z,Vt,,1,1,2,1,1,,2.5,,,,,,,"},
-        {"bad time", "2025-12-32T14:07:32Z,VtSt,,1,1,2,1,1,,2.5,,,,,,,"},
-        {"page without St", "2025-12-13T14:07:32Z,VtSt,,1,1,2,1,1,,,,,,,,,"},
-        {"two givens", "2025-12-13T14:09:32Z,All,V0 T,0,1,3,1,2,4,4,,,,,,,"},
-        {"givens out of order", "2025-12-13T14:09:32Z,All,Vt V0 T,0,1,3,1,2,4,4,,,,,,,"},
-        {"unknown reason", "2025-12-13T14:10:32Z,All,V0 A S,0,1,,-1,,10,10,,,,,,,Nope"},
+        {"GBK", "2025-12-13T14:07:32Z,VtSt,,,\xD4\xCB\xB6\xAF,1,2,1,1,,2.5,,,,,,,"},
+        {"unknown solve", "2025-12-13T14:07:32Z,Vt,,,1,1,2,1,1,,2.5,,,,,,,"},
+        {"bad time", "2025-12-32T14:07:32Z,VtSt,,,1,1,2,1,1,,2.5,,,,,,,"},
+        {"page without St", "2025-12-13T14:07:32Z,VtSt,,,1,1,2,1,1,,,,,,,,,"},
+        {"two givens", "2025-12-13T14:09:32Z,All,V0 T,,0,1,3,1,2,4,4,,,,,,,"},
+        {"givens out of order", "2025-12-13T14:09:32Z,All,Vt V0 T,,0,1,3,1,2,4,4,,,,,,,"},
+        {"unknown reason", "2025-12-13T14:10:32Z,All,V0 A S,,0,1,,-1,,10,10,,,,,,,Nope"},
         {"reason with a solution", kOneSolutionLine + "NoRealSolution"},
-        {"unclosed quote", "\"2025-12-13T14:07:32Z,VtSt,,1,1,2,1,1,,2.5,,,,,,,"},
+        {"checked with three given", kOneSolutionLine + "Checked"},
+        {"units of the page", "2025-12-13T14:07:32Z,VtSt,,V0=km/h,1,1,2,1,1,,2.5,,,,,,,"},
+        {"unknown unit",
+         "2025-12-13T14:11:32Z,All,V0 A T S,V0=kph,0,10,-9.6,-9.8,2,0.4,0.4,,,,,,,"},
+        {"unclosed quote", "\"2025-12-13T14:07:32Z,VtSt,,,1,1,2,1,1,,2.5,,,,,,,"},
     };
     for (const DamageCase& c : cases) {
         const std::string file = kBom + kHeader + "\r\n" + kSampleVtStLine + "\r\n" + c.line +

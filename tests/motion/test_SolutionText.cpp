@@ -37,7 +37,7 @@ TEST(SolutionText, NumbersUseTheDecimalSeparator) {
     EXPECT_EQ(SolutionLines(answer.solutions[0]),
               (Lines{"V0=12", "Vt=-7,6", "A=-9,8", "T=2", "S=4,4"}));
     EXPECT_EQ(WorkingLines(answer.solutions[0], TextLanguage::English)[0],
-              "Known: V0 = 12; A = -9,8; T = 2");
+              "Known: V0 = 12 m/s; A = -9,8 m/s²; T = 2 s");
 }
 
 struct StepCase {
@@ -75,23 +75,29 @@ TEST(SolutionText, WorkingOfTheThrowInEnglish) {
     const MotionAnswer answer = SolveMotion({.V0 = 12, .A = -9.8, .S = -5});
     ASSERT_EQ(answer.solutions.size(), 2u);
     EXPECT_EQ(WorkingLines(answer.solutions[0], TextLanguage::English),
-              (Lines{"Known: V0 = 12; A = -9.8; S = -5",
-                     "Vt = √(V0² + 2·A·S) = √(12² + 2·(-9.8)·(-5)) = 15.556349186104",
-                     "T = 2·S/(V0 + Vt) = 2·(-5)/(12 + 15.556349186104) = -0.36289277409225",
+              (Lines{"Known: V0 = 12 m/s; A = -9.8 m/s²; S = -5 m",
+                     "From Vt² = V0² + 2·A·S: Vt = ±√(V0² + 2·A·S) = √((12 m/s)² + 2·(-9.8 "
+                     "m/s²)·(-5 m)) = 15.556349186104 m/s",
+                     "From S = (V0 + Vt)·T/2: T = 2·S/(V0 + Vt) = 2·(-5 m)/(12 m/s + "
+                     "15.556349186104 m/s) = -0.36289277409225 s",
                      "T < 0: before the start"}));
     EXPECT_EQ(WorkingLines(answer.solutions[1], TextLanguage::English),
-              (Lines{"Known: V0 = 12; A = -9.8; S = -5",
-                     "Vt = -√(V0² + 2·A·S) = -√(12² + 2·(-9.8)·(-5)) = -15.556349186104",
-                     "T = (Vt - V0)/A = (-15.556349186104 - 12)/(-9.8) = 2.81187236592898"}));
+              (Lines{"Known: V0 = 12 m/s; A = -9.8 m/s²; S = -5 m",
+                     "From Vt² = V0² + 2·A·S: Vt = ±√(V0² + 2·A·S) = -√((12 m/s)² + 2·(-9.8 "
+                     "m/s²)·(-5 m)) = -15.556349186104 m/s",
+                     "From Vt = V0 + A·T: T = (Vt - V0)/A = (-15.556349186104 m/s - 12 "
+                     "m/s)/(-9.8 m/s²) = 2.81187236592898 s"}));
 }
 
 TEST(SolutionText, WorkingOfTheThrowInChinese) {
     const MotionAnswer answer = SolveMotion({.V0 = 12, .A = -9.8, .S = -5});
     ASSERT_EQ(answer.solutions.size(), 2u);
     EXPECT_EQ(WorkingLines(answer.solutions[0], TextLanguage::Chinese),
-              (Lines{"已知：V0 = 12，A = -9.8，S = -5",
-                     "Vt = √(V0² + 2·A·S) = √(12² + 2·(-9.8)·(-5)) = 15.556349186104",
-                     "T = 2·S/(V0 + Vt) = 2·(-5)/(12 + 15.556349186104) = -0.36289277409225",
+              (Lines{"已知：V0 = 12 m/s，A = -9.8 m/s²，S = -5 m",
+                     "由Vt² = V0² + 2·A·S得：Vt = ±√(V0² + 2·A·S) = √((12 m/s)² + 2·(-9.8 "
+                     "m/s²)·(-5 m)) = 15.556349186104 m/s",
+                     "由S = (V0 + Vt)·T/2得：T = 2·S/(V0 + Vt) = 2·(-5 m)/(12 m/s + "
+                     "15.556349186104 m/s) = -0.36289277409225 s",
                      "T < 0：在开始之前"}));
 }
 
@@ -102,17 +108,42 @@ TEST(SolutionText, WorkingStartsFromThePositionsAndEndsWithSt) {
     ASSERT_EQ(fromPositions.solutions.size(), 2u);
     EXPECT_EQ(
         WorkingLines(fromPositions.solutions[1], TextLanguage::English),
-        (Lines{"Known: V0 = 0; A = 2; S = 4", "S = St - S0 = 7 - 3 = 4",
-               "Vt = √(V0² + 2·A·S) = √(0² + 2·2·4) = 4", "T = 2·S/(V0 + Vt) = 2·4/(0 + 4) = 2"}));
+        (Lines{"Known: V0 = 0 m/s; A = 2 m/s²; S = 4 m", "S = St - S0 = 7 m - 3 m = 4 m",
+               "From Vt² = V0² + 2·A·S: Vt = ±√(V0² + 2·A·S) = √((0 m/s)² + 2·2 m/s²·4 m) = 4 m/s",
+               "From S = (V0 + Vt)·T/2: T = 2·S/(V0 + Vt) = 2·4 m/(0 m/s + 4 m/s) = 2 s"}));
 
     const MotionAnswer solved = SolveMotion({.Vt = 5, .A = -2.5, .T = 4, .S0 = 3});
     ASSERT_EQ(solved.solutions.size(), 1u);
     EXPECT_EQ(WorkingLines(solved.solutions[0], TextLanguage::Chinese),
-              (Lines{"已知：Vt = 5，A = -2.5，T = 4", "V0 = Vt - A·T = 5 - (-2.5)·4 = 15",
-                     "S = Vt·T - A·T²/2 = 5·4 - (-2.5)·4²/2 = 40", "St = S0 + S = 3 + 40 = 43"}));
+              (Lines{"已知：Vt = 5 m/s，A = -2.5 m/s²，T = 4 s",
+                     "由Vt = V0 + A·T得：V0 = Vt - A·T = 5 m/s - (-2.5 m/s²)·4 s = 15 m/s",
+                     "S = Vt·T - A·T²/2 = 5 m/s·4 s - (-2.5 m/s²)·(4 s)²/2 = 40 m",
+                     "St = S0 + S = 3 m + 40 m = 43 m"}));
+}
+
+TEST(SolutionText, WorkingShowsTheConversionsOfOtherUnits) {
+    // 36 km/h = 10 m/s braking at 1 g = 9.80665 m/s² to a stop: T = 10/9.80665 =
+    // 1.01971621297793 s, S = 100/19.6133 = 5.09858106488964 m = 509.858106488964 cm.
+    const MotionAnswer answer = SolveMotion({.V0 = 10, .Vt = 0, .A = -9.80665});
+    ASSERT_EQ(answer.solutions.size(), 1u);
+    ValueStyle style;
+    style.units = {Unit::KilometrePerHour, Unit::MetrePerSecond, Unit::StandardGravity,
+                   Unit::Second, Unit::Centimetre};
+    EXPECT_EQ(WorkingLines(answer.solutions[0], TextLanguage::English, style),
+              (Lines{"Known: V0 = 36 km/h = 10 m/s; Vt = 0 m/s; A = -1 g = -9.80665 m/s²",
+                     "From Vt = V0 + A·T: T = (Vt - V0)/A = (0 m/s - 10 m/s)/(-9.80665 m/s²) = "
+                     "1.01971621297793 s",
+                     "From Vt² = V0² + 2·A·S: S = (Vt - V0)·(Vt + V0)/(2·A) = (0 m/s - 10 "
+                     "m/s)·(0 m/s + 10 m/s)/(2·(-9.80665 m/s²)) = 5.09858106488964 m = "
+                     "509.858106488964 cm"}));
+    style.digits = 3;
+    EXPECT_EQ(WorkingLines(answer.solutions[0], TextLanguage::English, style)[1],
+              "From Vt = V0 + A·T: T = (Vt - V0)/A = (0 m/s - 10 m/s)/(-9.81 m/s²) = 1.02 s");
 }
 
 TEST(SolutionText, HeadingsAndMarks) {
+    EXPECT_EQ(CheckedText(TextLanguage::English), "checked: agrees with every value given");
+    EXPECT_EQ(CheckedText(TextLanguage::Chinese), "已核对：与每个给定值一致");
     EXPECT_EQ(SolutionHeading(1, TextLanguage::English), "Solution 1");
     EXPECT_EQ(SolutionHeading(2, TextLanguage::Chinese), "解2");
     EXPECT_EQ(BeforeStartText(TextLanguage::English), "before the start");

@@ -179,14 +179,14 @@ TEST(SolveMotion, QuadraticSpecialCases) {
          V0,
          T,
          {{-4, -2.5}}},
-        // D = (1 + 2^-30)² - (1 + 2^-29) = 2^-60 needs the square's 61 bits (as a double the
-        // square would round to 1 + 2^-29, and D to 0): Vt = ±2^-30, T = 2·S/(V0 + Vt) = 2
-        // and T = (Vt - V0)/A = 2 + 2^-28, both exact.
-        {"a discriminant only extended precision sees",
-         {.V0 = 1 + 0x1p-30, .A = -0.5, .S = 1 + 0x1p-29},
+        // D = (1 + 2^-20)² - (1 + 2^-19) = 2^-40, well above the typed-decimal bound
+        // (2^-51 of the terms, about 2^-50): Vt = ±2^-20, T = 2·S/(V0 + Vt) = 2 and
+        // T = (Vt - V0)/A = 2 + 2^-18, both exact.
+        {"two roots just apart",
+         {.V0 = 1 + 0x1p-20, .A = -0.5, .S = 1 + 0x1p-19},
          Vt,
          T,
-         {{0x1p-30, 2}, {-0x1p-30, 2 + 0x1p-28}}},
+         {{0x1p-20, 2}, {-0x1p-20, 2 + 0x1p-18}}},
         // D = 10^400 + 2 exceeds the double range but not the extended one; the roots do not.
         // Exact: T = 2/(V0 + √D), within 10^-400 relative of 1/V0, and T = -(V0 + √D).
         {"discriminant beyond the double range",
@@ -328,12 +328,10 @@ TEST(SolveMotion, AResultBeyondTheDoubleRangeIsAnOverflow) {
     EXPECT_EQ(FaultOf([] { Displacement(-1e308, 1e308); }), kOverflow);
 }
 
-TEST(SolveMotion, ExactlyThreeKnownsAreNeeded) {
+TEST(SolveMotion, AtLeastThreeKnownsAreNeeded) {
     const MotionKnowns cases[] = {
         {},
         {.V0 = 1, .Vt = 2},
-        {.V0 = 1, .Vt = 2, .A = 3, .T = 4},
-        {.V0 = 1, .Vt = 2, .A = 3, .T = 4, .S = 5},
         {.V0 = 1, .Vt = 2, .S0 = 3, .St = 4}, // positions alone do not make S known
     };
     for (const auto& k : cases) {

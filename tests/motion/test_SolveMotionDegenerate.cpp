@@ -53,9 +53,10 @@ TEST(SolveMotionDegenerate, EachDegenerateCaseGivesItsReason) {
         // Thrown up at 1 m/s against 1 m/s², it never rises 1 m: 1 - 2 < 0.
         {"Vt, T: never reaches S", {.V0 = 1, .A = -1, .S = 1}, NoRealSolution},
         {"V0, T: no start reaches Vt", {.Vt = 1, .A = 1, .S = 1}, NoRealSolution},
-        // (1 + 2^-30)² - (1 + 2^-29 + 2^-52) = 2^-60 - 2^-52, from the square's 61 bits.
+        // (1 + 2^-20)² - (1 + 2^-19 + 2^-38) = 2^-40 - 2^-38 < 0, well beyond the typed-decimal
+        // bound (about 2^-50).
         {"Vt, T: a discriminant a little below zero",
-         {.V0 = 1 + 0x1p-30, .A = -0.5, .S = 1 + 0x1p-29 + 0x1p-52},
+         {.V0 = 1 + 0x1p-20, .A = -0.5, .S = 1 + 0x1p-19 + 0x1p-38},
          NoRealSolution},
         {"too few knowns", {.V0 = 1}, NotThreeKnowns},
     };

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
@@ -26,8 +27,9 @@
 namespace velomat::testing {
 namespace {
 
-const QByteArray kHeader = "\xEF\xBB\xBFTime,Solve,Given,S0,V0,Vt,A,T,S,St,V0 (2),Vt (2),A (2),"
-                           "T (2),S (2),St (2),No solution\r\n";
+const QByteArray kHeader =
+    "\xEF\xBB\xBFTime,Solve,Given,Units,S0,V0,Vt,A,T,S,St,V0 (2),Vt (2),A (2),"
+    "T (2),S (2),St (2),Note\r\n";
 
 class History : public MainWindow {
 protected:
@@ -110,11 +112,16 @@ TEST_F(History, EachSolveAllSolveIsAnEntry) {
         for (QCheckBox* box : {solve->ChkKnownV0, solve->ChkKnownA, solve->ChkKnownS})
             box->setChecked(true);
         QTest::mouseClick(solve->BtnSolve, Qt::LeftButton);
+        solve->CmbUnitS->setCurrentIndex(solve->CmbUnitS->findText(QStringLiteral("cm")));
+        QTest::mouseClick(solve->BtnSolve, Qt::LeftButton); // -500 cm: the same problem
         QTest::mouseClick(solve->BtnClose, Qt::LeftButton);
     });
     Window().MnuSolveAllClick();
-    ASSERT_EQ(Window().History().Entries().size(), 1u);
+    ASSERT_EQ(Window().History().Entries().size(), 2u);
     EXPECT_EQ(Timeless(Window().History().Entries()[0]), Timeless(ThrowEntry()));
+    HistoryEntry inCentimetres = ThrowEntry();
+    inCentimetres.units[4] = Unit::Centimetre;
+    EXPECT_EQ(Timeless(Window().History().Entries()[1]), Timeless(inCentimetres));
 }
 
 TEST_F(History, TheWindowShowsNewestFirstAndRestoresAPageEntry) {
@@ -195,10 +202,45 @@ TEST_F(History, ASolveAllEntryGoesBackIntoSolveAll) {
     });
     QTest::mouseClick(window.BtnRestore, Qt::LeftButton);
     EXPECT_TRUE(ticks);
-    EXPECT_EQ(solution2, QStringLiteral("Vt = -15.556349186104\nT = 2.81187236592898"));
+    EXPECT_EQ(solution2, QStringLiteral("Vt = -15.556349186104 m/s\nT = 2.81187236592898 s"));
     EXPECT_EQ(Box(QStringLiteral("EditS0"))->text(), QStringLiteral("5"));
     EXPECT_EQ(Box(QStringLiteral("EditSt"))->text(), QStringLiteral("0"));
     EXPECT_EQ(Window().History().Entries().size(), 1u) << "a restore is no new entry";
+}
+
+TEST_F(History, UnitsAndFourValuesGoBackIntoSolveAll) {
+    Open();
+    Window().History().Add(FourGivenEntry());
+    TFrmHistory& window = OpenHistory();
+    window.SetLanguage(TextLanguage::English);
+    EXPECT_EQ(window.GridHistory->model()->index(0, 3).data().toString(),
+              QStringLiteral("36 km/h"));
+    EXPECT_EQ(window.GridHistory->model()->index(0, 9).data().toString(),
+              QStringLiteral("checked: agrees with every value given"));
+    SelectRows(window, {0});
+    QString v0;
+    QString unit;
+    QString reason;
+    bool ticks = false;
+    ModalCatcher catcher([&](QWidget* modal) {
+        auto* solve = qobject_cast<TFrmSolve*>(modal);
+        if (solve == nullptr)
+            return ModalCatcher::Dismiss(modal);
+        v0 = solve->EditKnownV0->text();
+        unit = solve->CmbUnitV0->currentText();
+        reason = solve->LblReason->text();
+        ticks = solve->ChkKnownV0->isChecked() && solve->ChkKnownA->isChecked() &&
+                solve->ChkKnownT->isChecked() && solve->ChkKnownS->isChecked() &&
+                !solve->ChkKnownVt->isChecked();
+        QTest::mouseClick(solve->BtnClose, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.BtnRestore, Qt::LeftButton);
+    EXPECT_EQ(v0, QStringLiteral("36"));
+    EXPECT_EQ(unit, QStringLiteral("km/h"));
+    EXPECT_TRUE(ticks);
+    EXPECT_EQ(reason, QStringLiteral("已核对：与每个给定值一致"));
+    EXPECT_EQ(Box(QStringLiteral("EditV0"))->text(), QStringLiteral("10")) << "the page in SI";
+    EXPECT_EQ(Window().History().Entries().size(), 1u);
 }
 
 TEST_F(History, OpenedFromSolveAllItWorksAboveIt) {
@@ -238,14 +280,15 @@ TEST_F(History, CopyExportDeleteAndClearAll) {
     SelectRows(window, {0, 1});
     QTest::mouseClick(window.BtnCopy, Qt::LeftButton);
     const QMimeData* copied = QApplication::clipboard()->mimeData();
-    EXPECT_EQ(copied->text(),
-              QStringLiteral("Time\tSolve\tGiven\tS0\tV0\tVt\tA\tT\tS\tSt\tV0 (2)\tVt (2)\tA (2)\t"
-                             "T (2)\tS (2)\tSt (2)\tNo solution\n"
-                             "2025-12-13 14:10:32\tAll\tV0 A S\t0\t1\t\t-1\t\t10\t10\t\t\t\t\t\t\t"
-                             "no real solution\n"
-                             "2025-12-13 14:08:32\tAll\tV0 A S\t5\t12\t15.556349186104\t-9.8\t"
-                             "-0.36289277409225\t-5\t0\t12\t-15.556349186104\t-9.8\t"
-                             "2.81187236592898\t-5\t0\t\n"));
+    EXPECT_EQ(
+        copied->text(),
+        QStringLiteral("Time\tSolve\tGiven\tUnits\tS0\tV0\tVt\tA\tT\tS\tSt\tV0 (2)\tVt (2)\tA (2)\t"
+                       "T (2)\tS (2)\tSt (2)\tNote\n"
+                       "2025-12-13 14:10:32\tAll\tV0 A S\t\t0\t1\t\t-1\t\t10\t10\t\t\t\t\t\t\t"
+                       "no real solution\n"
+                       "2025-12-13 14:08:32\tAll\tV0 A S\t\t5\t12\t15.556349186104\t-9.8\t"
+                       "-0.36289277409225\t-5\t0\t12\t-15.556349186104\t-9.8\t"
+                       "2.81187236592898\t-5\t0\t\n"));
     EXPECT_TRUE(copied->html().contains(QStringLiteral("<td>no real solution</td>")));
 
     const QString csv = home_.filePath(QStringLiteral("out.csv"));
@@ -261,7 +304,7 @@ TEST_F(History, CopyExportDeleteAndClearAll) {
         QTest::mouseClick(window.BtnExportCsv, Qt::LeftButton);
     }
     EXPECT_EQ(ReadTestFile(csv), kHeader.mid(0, kHeader.size() - 2) + "\r\n" +
-                                     "2025-12-13 14:08:32,All,V0 A S,5,12,15.556349186104,-9.8,"
+                                     "2025-12-13 14:08:32,All,V0 A S,,5,12,15.556349186104,-9.8,"
                                      "-0.36289277409225,-5,0,12,-15.556349186104,-9.8,"
                                      "2.81187236592898,-5,0,\r\n");
 
@@ -325,14 +368,14 @@ TEST_F(History, KeptBetweenRunsInAFileOfItsOwn) {
     EXPECT_EQ(Timeless(Window().History().Entries()[0]), Timeless(SampleVtStEntry()));
     const QByteArray file = ReadTestFile(FilePath());
     EXPECT_TRUE(file.startsWith(kHeader)) << file.toStdString();
-    EXPECT_TRUE(file.endsWith(",VtSt,,1,1,2,1,1,,2.5,,,,,,,\r\n")) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(",VtSt,,,1,1,2,1,1,,2.5,,,,,,,\r\n")) << file.toStdString();
     EXPECT_TRUE(
         ReadTestFile(home_.filePath(QStringLiteral("velomat.ini"))).startsWith("[Setting]"));
 }
 
 TEST_F(History, ADamagedFileKeepsItsReadableEntriesAndStaysUntouched) {
     const QByteArray damaged = kHeader + QByteArray::fromStdString(kSampleVtStLine) + "\r\n" +
-                               "2025-12-13T14:08:32Z,VtSt,,1,\xD4\xCB,2,1,1,,2.5,,,,,,,\r\n" +
+                               "2025-12-13T14:08:32Z,VtSt,,,1,\xD4\xCB,2,1,1,,2.5,,,,,,,\r\n" +
                                QByteArray::fromStdString(kThrowLine.substr(0, 40)) + "\r\n";
     WriteTestFile(FilePath(), damaged);
     Open();

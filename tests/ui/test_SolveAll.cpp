@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -102,6 +104,19 @@ protected:
 
     static void Solve(TFrmSolve& window) { QTest::mouseClick(window.BtnSolve, Qt::LeftButton); }
 
+    /// Chooses the item of a combo box whose text is `text`, as the user does.
+    static void Choose(QComboBox* box, const QString& text) {
+        const int index = box->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        box->setCurrentIndex(index);
+    }
+
+    /// Types into a row's box as the user does: the old text selected and replaced.
+    static void Enter(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
     QStringList messages_;
 };
 
@@ -177,16 +192,18 @@ TEST_F(SolveAll, TickThreeSolveShowsBothSolutionsAndApplyWritesTheChosenOne) {
         Solve(w);
         EXPECT_EQ(w.GroupBoxSolution1->title(), QStringLiteral("解1 Solution 1"));
         EXPECT_EQ(w.GroupBoxSolution2->title(), QStringLiteral("解2 Solution 2"));
-        EXPECT_EQ(w.LblSolution1->text(),
-                  QStringLiteral("Vt = 15.556349186104\nT = -0.36289277409225（在开始之前）"));
-        EXPECT_EQ(w.LblSolution2->text(),
-                  QStringLiteral("Vt = -15.556349186104\nT = 2.81187236592898"));
         EXPECT_EQ(
-            w.MemoWorking2->toPlainText(),
-            QStringLiteral("已知：V0 = 12，A = -9.8，S = -5\n"
-                           "S = St - S0 = 0 - 5 = -5\n"
-                           "Vt = -√(V0² + 2·A·S) = -√(12² + 2·(-9.8)·(-5)) = -15.556349186104\n"
-                           "T = (Vt - V0)/A = (-15.556349186104 - 12)/(-9.8) = 2.81187236592898"));
+            w.LblSolution1->text(),
+            QStringLiteral("Vt = 15.556349186104 m/s\nT = -0.36289277409225 s（在开始之前）"));
+        EXPECT_EQ(w.LblSolution2->text(),
+                  QStringLiteral("Vt = -15.556349186104 m/s\nT = 2.81187236592898 s"));
+        EXPECT_EQ(w.MemoWorking2->toPlainText(),
+                  QStringLiteral("已知：V0 = 12 m/s，A = -9.8 m/s²，S = -5 m\n"
+                                 "由Vt² = V0² + 2·A·S得：Vt = ±√(V0² + 2·A·S) = -√((12 m/s)² + "
+                                 "2·(-9.8 m/s²)·(-5 m)) = -15.556349186104 m/s\n"
+                                 "由Vt = V0 + A·T得：T = (Vt - V0)/A = (-15.556349186104 m/s - 12 "
+                                 "m/s)/(-9.8 m/s²) = 2.81187236592898 s\n"
+                                 "St = S0 + S = 5 m + (-5 m) = 0 m"));
         EXPECT_TRUE(w.MemoWorking1->toPlainText().endsWith(QStringLiteral("\nT < 0：在开始之前")));
         EXPECT_TRUE(w.LblReason->text().isEmpty());
         QTest::mouseClick(w.BtnApply2, Qt::LeftButton);
@@ -219,15 +236,17 @@ TEST_F(SolveAll, TheWorkingFollowsTheInterfaceLanguageAndTheTicksStay) {
         EXPECT_EQ(w.BtnSolve->text(), QStringLiteral("Solve"));
         EXPECT_EQ(w.windowTitle(), QStringLiteral("求解全部Solve All"));
         Solve(w);
-        EXPECT_EQ(w.LblSolution1->text(),
-                  QStringLiteral("Vt = 15.556349186104\nT = -0.36289277409225 (before the start)"));
         EXPECT_EQ(
-            w.MemoWorking1->toPlainText(),
-            QStringLiteral("Known: V0 = 12; A = -9.8; S = -5\n"
-                           "S = St - S0 = 0 - 5 = -5\n"
-                           "Vt = √(V0² + 2·A·S) = √(12² + 2·(-9.8)·(-5)) = 15.556349186104\n"
-                           "T = 2·S/(V0 + Vt) = 2·(-5)/(12 + 15.556349186104) = -0.36289277409225\n"
-                           "T < 0: before the start"));
+            w.LblSolution1->text(),
+            QStringLiteral("Vt = 15.556349186104 m/s\nT = -0.36289277409225 s (before the start)"));
+        EXPECT_EQ(w.MemoWorking1->toPlainText(),
+                  QStringLiteral("Known: V0 = 12 m/s; A = -9.8 m/s²; S = -5 m\n"
+                                 "From Vt² = V0² + 2·A·S: Vt = ±√(V0² + 2·A·S) = √((12 m/s)² + "
+                                 "2·(-9.8 m/s²)·(-5 m)) = 15.556349186104 m/s\n"
+                                 "From S = (V0 + Vt)·T/2: T = 2·S/(V0 + Vt) = 2·(-5 m)/(12 m/s + "
+                                 "15.556349186104 m/s) = -0.36289277409225 s\n"
+                                 "St = S0 + S = 5 m + (-5 m) = 0 m\n"
+                                 "T < 0: before the start"));
     });
 }
 
@@ -238,7 +257,7 @@ TEST_F(SolveAll, ASolvedDisplacementGoesIntoStAsS0PlusS) {
     WithSolveWindow([&](TFrmSolve& w) {
         Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownT});
         Solve(w);
-        EXPECT_EQ(w.LblSolution1->text(), QStringLiteral("Vt = -7.6\nS = 4.4\nSt = 7.4"));
+        EXPECT_EQ(w.LblSolution1->text(), QStringLiteral("Vt = -7.6 m/s\nS = 4.4 m\nSt = 7.4 m"));
         EXPECT_FALSE(w.BtnApply2->isEnabled()) << "one solution";
         QTest::mouseClick(w.BtnApply1, Qt::LeftButton);
     });
@@ -262,13 +281,13 @@ TEST_F(SolveAll, NoSolutionShowsItsReasonAndOffersNoApply) {
          [](TFrmSolve& w) {
              return std::vector<QCheckBox*>{w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS};
          },
-         u"无解：无实数解"},
+         u"无解：无实数解：最高点为S = 0.5 m"},
         {"two ticks",
          {{"EditS0", "0"}, {"EditV0", "1"}, {"EditA", "-1"}},
          [](TFrmSolve& w) {
              return std::vector<QCheckBox*>{w.ChkKnownV0, w.ChkKnownA};
          },
-         u"无解：V0、Vt、A、T、S中须恰好已知三个"},
+         u"无解：V0、Vt、A、T、S中须至少已知三个"},
         {"no time to change the velocity",
          {{"EditS0", "0"}, {"EditV0", "1"}, {"EditVt", "2"}, {"EditT", "0"}},
          [](TFrmSolve& w) {
@@ -313,9 +332,10 @@ TEST_F(SolveAll, BadTextsAndOverflowsGetTheProgramsMessages) {
         {"S0 before V0 in record order",
          {{"EditS0", "s"}, {"EditSt", "1"}, {"EditV0", "v"}, {"EditA", "1"}},
          u"'s' is not a valid floating point value."},
+        // The row shows the two texts, which do not read as one number.
         {"St - S0 beyond the double range",
          {{"EditS0", "-1e308"}, {"EditSt", "1e308"}, {"EditV0", "1"}, {"EditA", "1"}},
-         u"Floating point overflow."},
+         u"'1e308 - -1e308' is not a valid floating point value."},
         // T = -(V0 + √D)/A = -2/1e-320 for one root.
         {"a root beyond the double range",
          {{"EditS0", "0"}, {"EditSt", "1"}, {"EditV0", "1"}, {"EditA", "1e-320"}},
@@ -335,6 +355,122 @@ TEST_F(SolveAll, BadTextsAndOverflowsGetTheProgramsMessages) {
         EXPECT_EQ(messages_, QStringList{QString::fromUtf16(c.message)});
         EXPECT_EQ(BoxTexts(), before);
     }
+}
+
+TEST_F(SolveAll, ValuesAreEditedInTheirUnitsAndApplyWritesSi) {
+    // 36 km/h braking at 1 g to a stop: T = 10/9.80665 = 1.01971621297793 s, S = 100/19.6133 =
+    // 5.09858106488964 m = 509.858106488964 cm; from S0 = 2, St = 7.09858106488964.
+    Type({{"EditS0", "2"}, {"EditV0", "10"}, {"EditVt", "0"}, {"EditA", "3"}, {"EditT", "4"}});
+    auto before = BoxTexts();
+    WithSolveWindow([&](TFrmSolve& w) {
+        Choose(w.CmbUnitV0, QStringLiteral("km/h"));
+        EXPECT_EQ(w.EditKnownV0->text(), QStringLiteral("36")) << "10 m/s converted";
+        Choose(w.CmbUnitS, QStringLiteral("cm"));
+        Tick({w.ChkKnownV0, w.ChkKnownVt, w.ChkKnownA});
+        Enter(w.EditKnownA, QStringLiteral("-1 g"));
+        Solve(w);
+        EXPECT_EQ(w.CmbUnitA->currentText(), QStringLiteral("g")) << "the unit typed";
+        EXPECT_EQ(w.EditKnownA->text(), QStringLiteral("-1"));
+        EXPECT_EQ(w.LblSolution1->text(),
+                  QStringLiteral("T = 1.01971621297793 s\nS = 509.858106488964 cm\n"
+                                 "St = 709.858106488964 cm"));
+        EXPECT_TRUE(w.MemoWorking1->toPlainText().startsWith(
+            QStringLiteral("已知：V0 = 36 km/h = 10 m/s，Vt = 0 m/s，A = -1 g = -9.80665 m/s²\n")));
+        QTest::mouseClick(w.BtnApply1, Qt::LeftButton);
+        EXPECT_EQ(w.EditKnownS->text(), QStringLiteral("509.858106488964"));
+    });
+    EXPECT_TRUE(messages_.isEmpty());
+    before[QStringLiteral("EditT")] = QStringLiteral("1.01971621297793");
+    before[QStringLiteral("EditSt")] = QStringLiteral("7.09858106488964");
+    EXPECT_EQ(BoxTexts(), before) << "SI in the page's boxes, V0 and A untouched";
+}
+
+TEST_F(SolveAll, GravityPresetsFillTheAccelerationUpIsPositive) {
+    Type({{"EditS0", "0"}, {"EditA", "5"}});
+    WithSolveWindow([&](TFrmSolve& w) {
+        Choose(w.CmbUnitA, QStringLiteral("ft/s²"));
+        const struct {
+            const char* action;
+            const char16_t* text;
+            const char16_t* value;
+        } presets[] = {
+            {"MnuGravityEarth", u"地球 -9.80665 m/s²", u"-9.80665"},
+            {"MnuGravityMoon", u"月球 -1.62 m/s²（近似值）", u"-1.62"},
+            {"MnuGravityMars", u"火星 -3.71 m/s²（近似值）", u"-3.71"},
+            {"MnuGravityJupiter", u"木星 -24.79 m/s²（近似值）", u"-24.79"},
+        };
+        for (const auto& p : presets) {
+            SCOPED_TRACE(p.action);
+            QAction* action = w.MenuGravity->findChild<QAction*>(QString::fromLatin1(p.action));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->text(), QString::fromUtf16(p.text));
+            action->trigger();
+            EXPECT_EQ(w.EditKnownA->text(), QString::fromUtf16(p.value));
+            EXPECT_EQ(w.CmbUnitA->currentText(), QStringLiteral("m/s²"));
+            EXPECT_TRUE(w.ChkKnownA->isChecked());
+        }
+        EXPECT_EQ(w.BtnGravity->menu(), w.MenuGravity);
+    });
+}
+
+TEST_F(SolveAll, DigitsRoundTheResultsShownOnly) {
+    Type({{"EditS0", "5"}, {"EditSt", "0"}, {"EditV0", "12"}, {"EditA", "-9.8"}});
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_EQ(w.CmbDigits->currentText(), QStringLiteral("15"));
+        Choose(w.CmbDigits, QStringLiteral("3"));
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+        Solve(w);
+        EXPECT_EQ(w.LblSolution2->text(), QStringLiteral("Vt = -15.6 m/s\nT = 2.81 s"));
+        QTest::mouseClick(w.BtnApply2, Qt::LeftButton);
+    });
+    EXPECT_EQ(Box(QStringLiteral("EditT"))->text(), QStringLiteral("2.81187236592898"))
+        << "the page gets the value, not the rounded text";
+}
+
+TEST_F(SolveAll, FourTickedValuesAreCheckedOrTheClashIsNamed) {
+    const struct {
+        const char* name;
+        const char* t;
+        const char16_t* status;
+        const char16_t* solution;
+    } cases[] = {
+        // Dropped from 39.92 m: T = 2.8542842842839..., which a book gives as 2.85; Vt =
+        // √(2·9.8·39.92) = √782.432 = 27.97198598598246...
+        {"consistent to the digits typed", "2.85", u"已核对：与每个给定值一致",
+         u"Vt = 27.9719859859825 m/s\nT = 2.85428428428393 s"},
+        // From V0, A and T = 2.80 the fall is 4.9·2.8² = 38.416 m, not 39.92.
+        {"inconsistent", "2.80", u"无解：矛盾：由V0、A和T得位移为38.416 m，而非39.92 m", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type({{"EditS0", "0"},
+              {"EditSt", "39.92"},
+              {"EditV0", "0"},
+              {"EditA", "9.8"},
+              {"EditT", c.t}});
+        WithSolveWindow([&](TFrmSolve& w) {
+            Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownT, w.ChkKnownS});
+            Solve(w);
+            EXPECT_EQ(w.LblReason->text(), QString::fromUtf16(c.status));
+            EXPECT_EQ(w.LblSolution1->text(), QString::fromUtf16(c.solution));
+            w.ChkKnownT->setChecked(false);
+        });
+        EXPECT_TRUE(messages_.isEmpty());
+    }
+}
+
+TEST_F(SolveAll, NewControlsHaveAccessibleNamesInTheLanguage) {
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_EQ(w.CmbUnitV0->accessibleName(), QStringLiteral("V0的单位"));
+        EXPECT_EQ(w.CmbDigits->accessibleName(), QStringLiteral("有效数字"));
+        EXPECT_EQ(w.BtnGravity->accessibleName(), QStringLiteral("重力加速度"));
+    });
+    Window().MnuEnglishClick();
+    WithSolveWindow([&](TFrmSolve& w) {
+        EXPECT_EQ(w.CmbUnitS->accessibleName(), QStringLiteral("Unit of S"));
+        EXPECT_EQ(w.CmbDigits->accessibleName(), QStringLiteral("Significant digits"));
+        EXPECT_EQ(w.BtnGravity->accessibleName(), QStringLiteral("Gravity"));
+    });
 }
 
 } // namespace

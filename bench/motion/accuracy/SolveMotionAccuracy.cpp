@@ -23,7 +23,10 @@
 //             extended roundings' worth of backward error the formulas commit (a small
 //             constant for a stable formula, whatever the conditioning).
 // The worst case of each pair follows the table, with its knowns as exact hexadecimal
-// doubles. A mismatch in the number of solutions is counted and shown.
+// doubles. A mismatch in the number of solutions is counted and shown. A quadratic whose
+// discriminant lies within the rounding of typed decimals (motion/SolveMotion.h) gives one
+// solution at the turning point where the reference, exact for the binary knowns, may see two
+// or none: such a case is counted as merged, apart from the mismatches.
 
 #include "motion/FloatEnvironment.h"
 #include "motion/SolveMotion.h"
@@ -251,6 +254,7 @@ struct Worst {
 
 struct PairStats {
     std::uint64_t problems = 0, solutions = 0, countMismatches = 0, over4 = 0, unbounded = 0;
+    std::uint64_t merged = 0;
     double maxUlpWell = 0, maxCeff = 0;
     std::uint64_t counts[3][3] = {}; // [solver's number of solutions][reference's], mismatches
     Worst residual, ulp, mismatch;
@@ -277,6 +281,10 @@ void Measure(const Pair& p, const Values& c, PairStats& st) {
         known[i] = (i == p.first || i == p.second) ? 0 : c[i];
     const MotionAnswer answer = velomat::SolveMotion(KnownsOf(p, c));
     const std::vector<QValues> roots = Reference(p, known);
+    if (answer.solutions.size() == 1 && answer.solutions[0].turningPoint && roots.size() != 1) {
+        ++st.merged;
+        return;
+    }
     if (answer.solutions.size() != roots.size()) {
         ++st.countMismatches;
         ++st.counts[answer.solutions.size()][roots.size()];
@@ -380,18 +388,19 @@ int main(int argc, char** argv) {
     }
 
     std::printf("%" PRIu64 " consistent cases, seed %" PRIu64 "\n\n", cases, seed);
-    std::printf("%-7s %9s %9s %9s %9s %9s %12s %6s %7s %7s %6s\n", "pair", "problems", "solutions",
-                "residual", "max ulp", "its cond", "ulp(c<=2048)", "c_eff", ">4 ulp", "cond=inf",
-                "counts");
+    std::printf("%-7s %9s %9s %9s %9s %9s %12s %6s %7s %7s %6s %6s\n", "pair", "problems",
+                "solutions", "residual", "max ulp", "its cond", "ulp(c<=2048)", "c_eff", ">4 ulp",
+                "cond=inf", "counts", "merged");
     for (std::size_t p = 0; p < stats.size(); ++p) {
         const PairStats& st = stats[p];
         char name[16];
         std::snprintf(name, sizeof name, "%s,%s", kNames[kPairs[p].first],
                       kNames[kPairs[p].second]);
         std::printf("%-7s %9" PRIu64 " %9" PRIu64 " %9.2e %9.3g %9.3g %12.3g %6.3f %7" PRIu64
-                    " %7" PRIu64 " %6" PRIu64 "\n",
+                    " %7" PRIu64 " %6" PRIu64 " %6" PRIu64 "\n",
                     name, st.problems, st.solutions, st.residual.value, st.ulp.value, st.ulp.cond,
-                    st.maxUlpWell, st.maxCeff, st.over4, st.unbounded, st.countMismatches);
+                    st.maxUlpWell, st.maxCeff, st.over4, st.unbounded, st.countMismatches,
+                    st.merged);
     }
     std::printf("\n");
     for (std::size_t p = 0; p < stats.size(); ++p) {
