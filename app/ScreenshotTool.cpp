@@ -132,8 +132,8 @@ bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, co
 }
 
 /// A few problems solved one after the other, a minute apart from 2025-12-13 14:07 UTC: thrown
-/// up at 12, 15 and 20 m/s on the page, the throw from 5 m solved in Solve All, and a height
-/// it never reaches.
+/// up at 12, 15 and 20 m/s on the page, the throw from 5 m solved in Solve All, a height it
+/// never reaches, and four values given in km/h, m/s², s and m that agree.
 void SolveAFew(velomat::TFrmMain& window) {
     using namespace velomat;
     std::int64_t time = 1765634820;
@@ -148,10 +148,21 @@ void SolveAFew(velomat::TFrmMain& window) {
     knowns.A = -9.8;
     knowns.St = 0;
     knowns.S = -5;
-    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), time += 60));
+    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), kSiUnits, time += 60));
     knowns.St = 20;
     knowns.S = 15;
-    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), time += 60));
+    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), kSiUnits, time += 60));
+    // 36.0 km/h, A -9.80, T 2.00 and S 0.4: four values that agree.
+    MotionKnowns four;
+    four.S0 = 0;
+    four.V0 = 10;
+    four.A = -9.8;
+    four.T = 2;
+    four.S = 0.4;
+    four.tolerance = {0.05 * 5.0 / 18.0, 0, 0.005, 0.005, 0.05};
+    std::array<Unit, 5> units = kSiUnits;
+    units[0] = Unit::KilometrePerHour;
+    window.History().Add(SolveAllEntry(four, SolveMotion(four), units, time += 60));
 }
 
 bool ShootHistory(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
@@ -162,7 +173,7 @@ bool ShootHistory(velomat::TFrmMain& window, velomat::TextLanguage language, con
     if (history == nullptr || !QTest::qWaitForWindowExposed(history))
         return false;
     history->GridHistory->setFocus();
-    history->GridHistory->selectRow(1);
+    history->GridHistory->selectRow(2);
     QTest::qWait(200);
     const bool saved = history->grab().save(path, "PNG");
     history->hide();
@@ -176,7 +187,7 @@ bool ShootCompare(velomat::TFrmMain& window, const QString& path) {
     if (history == nullptr)
         return false;
     history->GridHistory->clearSelection();
-    for (const int row : {2, 3, 4})
+    for (const int row : {3, 4, 5})
         history->GridHistory->selectionModel()->select(history->GridHistory->model()->index(row, 0),
                                                        QItemSelectionModel::Select |
                                                            QItemSelectionModel::Rows);
