@@ -5,6 +5,7 @@
 //   WriteHistory/10000  the text of 10,000 entries made
 //   ParseNumbers/70000  the peer: the 70,000 number texts of those entries read, nothing else
 
+#include "bench/support/HistoryEntries.h"
 #include "history/HistoryFile.h"
 #include "motion/NumberText.h"
 #include "motion/Solvers.h"
@@ -16,33 +17,24 @@
 namespace velomat {
 namespace {
 
-std::vector<HistoryEntry> Entries(int count) {
-    std::vector<HistoryEntry> entries;
-    MotionRecord record{1, 12, 0, 0, 2.5, -9.8, 0, 1, 0.01};
-    for (int k = 0; k < count; ++k) {
-        record.T = 0.01 * k;
-        SolveVtSt(record);
-        entries.push_back(PageEntry(HistorySolve::VtSt, record, 1765634852 + k));
-    }
-    return entries;
-}
-
 void ReadHistory(benchmark::State& state) {
-    const std::string text = HistoryFileText(Entries(static_cast<int>(state.range(0))));
+    const std::string text =
+        HistoryFileText(bench::HistoryEntries(static_cast<int>(state.range(0))));
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadHistoryText(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 
 void WriteHistory(benchmark::State& state) {
-    const std::vector<HistoryEntry> entries = Entries(static_cast<int>(state.range(0)));
+    const std::vector<HistoryEntry> entries =
+        bench::HistoryEntries(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(HistoryFileText(entries));
 }
 
 void ParseNumbers(benchmark::State& state) {
     std::vector<std::string> texts;
-    for (const HistoryEntry& entry : Entries(static_cast<int>(state.range(0)) / 7))
+    for (const HistoryEntry& entry : bench::HistoryEntries(static_cast<int>(state.range(0)) / 7))
         for (const std::string& text : entry.first)
             texts.push_back(text.empty() ? "0" : text);
     for (auto _ : state)

@@ -10,6 +10,7 @@
 // At the end the goals are printed with the figures: opening at most 100 ms, an entry adding
 // at most 1 ms to a solve, the file written in at most 50 ms.
 
+#include "bench/support/HistoryEntries.h"
 #include "bench/support/WindowBenchApplication.h"
 #include "history/HistoryFile.h"
 #include "motion/Solvers.h"
@@ -33,20 +34,9 @@ namespace {
 /// Real and processor seconds per iteration of each benchmark.
 std::map<std::string, std::pair<double, double>> gSeconds;
 
-std::vector<HistoryEntry> Entries(int count) {
-    std::vector<HistoryEntry> entries;
-    MotionRecord record{1, 12, 0, 0, 2.5, -9.8, 0, 1, 0.01};
-    for (int k = 0; k < count; ++k) {
-        record.T = 0.01 * k;
-        SolveVtSt(record);
-        entries.push_back(PageEntry(HistorySolve::VtSt, record, 1765634852 + k));
-    }
-    return entries;
-}
-
 QByteArray FileWith(const QTemporaryDir& home, int count) {
     const QByteArray path = PathToBytes(home.filePath(QStringLiteral("h%1.csv").arg(count)));
-    ReplaceFileContent(path, HistoryFileText(Entries(count)));
+    ReplaceFileContent(path, HistoryFileText(bench::HistoryEntries(count)));
     return path;
 }
 
@@ -77,7 +67,7 @@ void SolveClick(benchmark::State& state) {
     const QTemporaryDir home;
     OverrideExecutablePath(home.filePath(QStringLiteral("velomat")));
     ReplaceFileContent(PathToBytes(home.filePath(QStringLiteral("velomat-history.csv"))),
-                       HistoryFileText(Entries(static_cast<int>(state.range(0)))));
+                       HistoryFileText(bench::HistoryEntries(static_cast<int>(state.range(0)))));
     TFrmMain window;
     window.show(); // the boxes get their texts
     QCoreApplication::processEvents();

@@ -66,9 +66,10 @@ TEST_F(HistoryTable, HtmlWithTheSameCells) {
     const std::string html = HistoryTableHtml(one, TextLanguage::English);
     EXPECT_EQ(html.substr(0, 72),
               "<html><head><meta charset=\"utf-8\"></head><body><table>\n<tr><th>Time</th>");
-    EXPECT_NE(html.find("<tr><td>2025-12-13 22:10:32</td><td>All</td><td>V0 A S</td><td></td><td>0</td>"
-                        "<td>1</td><td></td><td>-1</td>"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("<tr><td>2025-12-13 22:10:32</td><td>All</td><td>V0 A S</td><td></td><td>0</td>"
+                  "<td>1</td><td></td><td>-1</td>"),
+        std::string::npos);
     EXPECT_NE(html.find("<td>no real solution</td></tr>\n</table></body></html>\n"),
               std::string::npos);
 }
