@@ -1,12 +1,12 @@
 // Takes the pictures of the README, saved as PNG files into the folder given: the main window
 // as it opens, once with each tab page in front, the result area's context menu after a sample
-// run, the graph window of a sample run, the progress window of a long load, then the Solve
-// All window with the solutions of a worked example and the history window of a few solves,
-// once in each interface language, and three of those solves compared in one graph. With a
-// suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the batch
-// page, the graph window, the progress window, the Solve All, history and compare pictures are
-// taken, their names ending in the suffix. With --dark the windows get
-// a dark palette, to look at how they read on a dark desktop.
+// run, the graph window of a sample run (in each language), the progress window of a long load,
+// then the Solve All window with the solutions of a worked example and the history window of a
+// few solves, once in each interface language, and three of those solves compared in one graph.
+// With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the
+// batch page, the graph window, the progress window, the Solve All, history and compare pictures
+// are taken, their names ending in the suffix. With --dark the windows get a dark palette, to
+// look at how they read on a dark desktop.
 //   velomat_screenshots <folder> [suffix] [--dark]
 #include "app/VelomatApplication.h"
 #include "history/HistoryEntry.h"
@@ -63,8 +63,13 @@ bool ShootMemoMenu(velomat::TFrmMain& window, const QString& path) {
     return picture.save(path, "PNG");
 }
 
-/// The graph window that the area's "Graph…" item opens after a run of the sample values.
-bool ShootGraph(velomat::TFrmMain& window, const QString& path) {
+/// The graph window that the area's "Graph…" item opens after a run of the sample values, in
+/// the interface language given.
+bool ShootGraph(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    if (language == velomat::TextLanguage::English)
+        window.MnuEnglishClick();
+    else
+        window.MnuChineseClick();
     window.BitBtnSample->click();
     window.PageControl1->setCurrentWidget(window.TabSheet2);
     window.BtnComputeResult->click();
@@ -249,7 +254,9 @@ int main(int argc, char** argv) {
     } else {
         ok = Shoot(window, window.TabSheet2, file("batch-page")); // the glyphs at that scale
     }
-    ok = ok && ShootGraph(window, file("graph-window")) &&
+    // English first: the pictures after it are taken in Chinese, as the program starts.
+    ok = ok && ShootGraph(window, velomat::TextLanguage::English, file("graph-window-en")) &&
+         ShootGraph(window, velomat::TextLanguage::Chinese, file("graph-window")) &&
          ShootLoadProgress(window, file("load-progress")) &&
          ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
          ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));

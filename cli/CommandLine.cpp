@@ -48,7 +48,9 @@ constexpr const char* kTableFooter =
     "A csv file written with -o starts with a UTF-8 byte order mark, which spreadsheets need\n"
     "to read it as UTF-8; standard output never gets one, as it would hurt the next tool of a\n"
     "pipe. Rows are written as they are computed: a pipe that closes early (| head) ends the\n"
-    "run quietly.\n"
+    "run quietly. A run of no rows (T2 not beyond T1 by a whole step) writes the header or an\n"
+    "empty array and says so on standard error. A fault in a row (exit 1) ends the output\n"
+    "after the rows before it, a json array closed; an -o file stays as it was.\n"
     "\n"
     "Example: velomat-cli table --t1 0 --t2 1 --dt 0.01 --s0 1 --v0 1 --a 1 --format csv -o "
     "run.csv";
@@ -168,12 +170,14 @@ struct OutputOptions {
             .add_option("--decimal-separator", separator,
                         "\".\" (the default) or \",\": the decimal separator of every number "
                         "read and written")
-            ->type_name("SEP")
-            ->check(CLI::IsMember({".", ","}).description(""));
+            ->type_name("SEP");
     }
 
     /// Checks what the option parser cannot; throws its usage error.
     void Check() const {
+        if (separator != "." && separator != ",") {
+            throw CLI::ValidationError(std::string("--decimal-separator must be '.' or ','"));
+        }
         if (jsonNumbers && format != "json") {
             throw CLI::ValidationError("--json-numbers", "needs --format json");
         }
@@ -265,7 +269,8 @@ Command ReadCommandLine(int argc, const char* const* argv) {
     std::string outputPath;
     CLI::Option* output = table.add_option(
         "-o,--output", outputPath,
-        "write to FILE instead of standard output; FILE is replaced only when complete");
+        "write to FILE instead of standard output (- is standard output); FILE is replaced "
+        "only when complete");
     output->type_name("FILE");
 
     // The solver is named by a positional word. Left out, the complete solver solves from the
@@ -320,7 +325,7 @@ Command ReadCommandLine(int argc, const char* const* argv) {
             request.texts = tableValues.Given();
             request.format = Chosen(kTableFormats, tableOutput.format);
             request.jsonNumbers = tableOutput.jsonNumbers;
-            if (output->count() > 0) {
+            if (output->count() > 0 && outputPath != "-") {
                 request.output = outputPath;
             }
             request.style = tableOutput.Style();

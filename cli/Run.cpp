@@ -26,6 +26,9 @@ void WriteQuietly(int fd, std::string_view text) {
     }
 }
 
+constexpr std::string_view kNoRows =
+    "velomat-cli: the run has no rows: no whole step DeltaT fits from T1 to T2\n";
+
 int Report(int errFd, std::string_view message) {
     WriteQuietly(errFd, "velomat-cli: " + std::string(message) + "\n");
     return kExitFailure;
@@ -48,7 +51,9 @@ int RunCommandLine(int argc, const char* const* argv, int outFd, int errFd) {
                 } else {
                     SetDecimalSeparator(request.style.decimalSeparator);
                     if constexpr (std::is_same_v<Request, TableRequest>) {
-                        RunTable(request, standardOutput);
+                        if (RunTable(request, standardOutput) == 0) {
+                            WriteQuietly(errFd, kNoRows);
+                        }
                     } else if constexpr (std::is_same_v<Request, SolveAllRequest>) {
                         standardOutput.Write(RunSolveAll(request));
                     } else {

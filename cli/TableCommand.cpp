@@ -80,7 +80,9 @@ void WriteRows(const MotionRecord& record, std::int32_t rows, OutputChannel& out
         try {
             Format::Row(piece, ComputeBatchRow(record, i));
         } catch (const Exception&) {
-            // As in the window, the rows before the failing one stay written.
+            // As in the window, the rows before the failing one stay written; what they stand
+            // in is closed, so that a json reader gets them too.
+            Format::End(piece);
             try {
                 output.Write(piece);
             } catch (...) {
@@ -116,17 +118,18 @@ void WriteTable(const TableRequest& request, const MotionRecord& record, std::in
 
 } // namespace
 
-void RunTable(const TableRequest& request, OutputChannel& standardOutput) {
+std::int32_t RunTable(const TableRequest& request, OutputChannel& standardOutput) {
     const MotionRecord record = ReadRecord(request.texts);
     // A count of zero or less is a run without rows, as in the window.
     const std::int32_t rows = std::max<std::int32_t>(ComputeStepCount(record), 0);
     if (!request.output) {
         WriteTable(request, record, rows, standardOutput, false);
-        return;
+        return rows;
     }
     ReplacementFile file(*request.output);
     WriteTable(request, record, rows, file.Channel(), true);
     file.Commit();
+    return rows;
 }
 
 } // namespace velomat::cli

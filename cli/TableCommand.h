@@ -4,6 +4,8 @@
 #include "cli/OutputChannel.h"
 #include "cli/Requests.h"
 
+#include <cstdint>
+
 namespace velomat::cli {
 
 /// Reads the record (ReadRecord), counts the rows (ComputeStepCount) and writes every row,
@@ -16,13 +18,14 @@ namespace velomat::cli {
 /// of AppendTableHeader / AppendTableRow, a csv file of -o starting with a UTF-8 byte order
 /// mark; json "[", then per row "\n{"ID":0,"T":"0","Vt":"1","St":"1"}" with "," between
 /// rows, then "\n]\n" (numbers as JSON numbers with jsonNumbers). A run of no rows writes the
-/// header, "[\n]\n" or nothing.
+/// header, "[\n]\n" or nothing. Returns the number of rows written.
 ///
 /// The output goes to standardOutput, or with request.output to that file through a
 /// ReplacementFile, replaced only when every row was written. Errors: those of ReadRecord and
 /// ComputeStepCount before anything is written; OverflowError in a row after the rows before
-/// it (standard output only; an -o file stays as it was); CannotCreateFileError, WriteError
+/// it, the json array closed after them (standard output only; an -o file stays as it was);
+/// CannotCreateFileError, WriteError
 /// and ClosedPipeError from the output.
-void RunTable(const TableRequest& request, OutputChannel& standardOutput);
+std::int32_t RunTable(const TableRequest& request, OutputChannel& standardOutput);
 
 } // namespace velomat::cli

@@ -2,20 +2,18 @@
 
 #include "motion/Errors.h"
 
-#include <cmath>
-
 namespace velomat::detail {
 
 void ThrowDivisionFault(Ext dividend) {
     // Zero (or a NaN) divided by zero has no meaningful value; anything else would be infinite.
-    if (dividend == 0 || std::isnan(dividend)) {
+    if (dividend == Ext{} || IsNaN(dividend)) {
         throw InvalidOpError();
     }
     throw ZeroDivideError();
 }
 
 void ThrowStoreFault(Ext value) {
-    if (std::isnan(value)) {
+    if (IsNaN(value)) {
         throw InvalidOpError();
     }
     throw OverflowError();

@@ -10,6 +10,7 @@
 
 #include "motion/GraphTable.h"
 
+#include <string>
 #include <vector>
 
 namespace velomat {
@@ -30,5 +31,19 @@ AxisTicks NiceTicks(double lo, double hi, int wanted);
 /// of a tenth of the value (or 1 around zero) on each side; an empty one is [0, 1]. The ends
 /// stay finite: they stop at the largest double.
 ValueRange AxisRangeFor(ValueRange data, double margin, int wanted);
+
+/// A range for a value axis showing `data`: `margin` (a fraction of the spread) added on each
+/// side, except that an end goes to zero, and no further, when zero lies within
+/// kNearZero spreads of the data; no round ends, the ticks fall inside. A range of one value
+/// gets room of a tenth of the value (or 1 around zero) on each side; an empty one is [0, 1].
+/// Example: ValueAxisRange({1, 61}, 0.05) is [0, 64]; ValueAxisRange({100, 160}, 0.05) is
+/// [97, 163].
+inline constexpr double kNearZero = 0.25;
+ValueRange ValueAxisRange(ValueRange data, double margin);
+
+/// The label of a tick: the program's number text, written as mantissa and exponent ("3E11",
+/// "-2.5E6") when that is shorter and the number is a million or more in size; the number
+/// text writes smaller sizes short enough, and switches itself below 0.0001 and from 1E15.
+std::string TickText(double value);
 
 } // namespace velomat

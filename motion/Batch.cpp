@@ -13,7 +13,7 @@ namespace velomat {
 
 namespace {
 constexpr Ext kHalf = Widen(0.5);
-constexpr Ext kCountLimit = 2147483648.0L; // 2^31
+constexpr Ext kCountLimit = WidenWhole(std::uint64_t{1} << 31);
 
 // The three steps of a row, shared by ComputeRow and ComputeBatchRow so that the rows of both
 // are the same. Each result is rounded to double where the row stores it.
@@ -44,16 +44,18 @@ std::int32_t ComputeStepCount(const MotionRecord& r) {
     const Ext quotient = Div(Sub(Widen(r.T2), Widen(r.T1)), Widen(r.DeltaT));
     // Range tests first: converting a value outside int32 would be undefined. The record
     // holds finite values only, but a NaN must not reach the conversion either.
-    if (std::isnan(quotient)) {
+    if (IsNaN(quotient)) {
         throw InvalidOpError();
     }
     if (quotient >= kCountLimit) {
         throw TooManyRowsError();
     }
-    if (quotient <= -kCountLimit) {
+    if (quotient <= Negate(kCountLimit)) {
         return std::numeric_limits<std::int32_t>::min();
     }
-    return static_cast<std::int32_t>(quotient); // truncates toward zero
+    // Truncated toward zero while still extended: a whole number below 2^31 is then exact as a
+    // double (rounding the quotient to double first could reach the next whole number).
+    return static_cast<std::int32_t>(ToDouble(quotient < Ext{} ? Ceil(quotient) : Floor(quotient)));
 }
 
 void RecreateSeries(BatchState& b, std::int32_t n) {

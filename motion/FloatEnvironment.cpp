@@ -41,8 +41,8 @@ bool FloatEnvironmentIsExtended() {
 
 #else
 
-// Without an x87 unit long double is not the extended format, and Arithmetic.h refuses to
-// build; the floating-point defaults of the other platforms need no change.
+// Without an x87 unit the arithmetic model runs on the software extended type, which computes
+// with integers whatever the environment; the floating-point defaults need no change.
 void SetFloatEnvironment() {
     std::feclearexcept(FE_ALL_EXCEPT);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The floating-point environment of the whole run.
 //
-// The motion arithmetic (motion/Arithmetic.h) needs the x87 unit to round every result to a
-// 64-bit significand, to nearest. It detects its faults by explicit tests, so every hardware
+// The motion arithmetic (motion/Arithmetic.h), where it runs on the x87 unit, needs the unit to
+// round every result to a 64-bit significand, to nearest (the software extended type does not
+// depend on the environment). It detects its faults by explicit tests, so every hardware
 // exception stays masked: nothing traps, neither in the motion core nor in the libraries
 // around it. Call SetFloatEnvironment() first thing at start-up, before any window exists;
 // the setting then holds for the whole run on the one user-interface thread.

@@ -23,7 +23,8 @@ public:
         if (t > tMax_)
             return columns_;
         // tMax itself belongs to the last column, not to the one beyond it.
-        const auto column = static_cast<long>(std::floor(Mul(Sub(Widen(t), Widen(tMin_)), scale_)));
+        const auto column =
+            static_cast<long>(ToDouble(Floor(Mul(Sub(Widen(t), Widen(tMin_)), scale_))));
         return std::min<long>(column, columns_ - 1);
     }
 

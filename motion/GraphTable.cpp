@@ -1,5 +1,7 @@
 #include "motion/GraphTable.h"
 
+#include "motion/Arithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,8 +13,8 @@ bool IsFinite(const BatchRow& row) {
 }
 
 /// Distance on the time axis; extended, so that it cannot overflow for any two doubles.
-long double Distance(double a, double b) {
-    return std::fabs(static_cast<long double>(a) - static_cast<long double>(b));
+Ext Distance(double a, double b) {
+    return Abs(Sub(Widen(a), Widen(b)));
 }
 
 /// Of rows[lower] and rows[upper] (either may be out of range), the nearer to t; the first

@@ -40,17 +40,11 @@ struct GraphTable {
     std::vector<std::optional<TurningPoint>> turningPoints;
     std::vector<TimeOrder> timeOrders;
 
-    /// The names of the runs of the table read, in its order; empty: "Run 1", "Run 2" …
+    /// The names of the runs of the table read, in its order, for a legend; empty: the runs
+    /// go by their numbers.
     std::vector<std::string> runNames;
 
     std::size_t RunCount() const { return table.RunCount(); }
-    /// The name of run `run` of `table`: its entry of runNames, else "Run <its number>".
-    std::string RunName(std::size_t run) const {
-        const std::size_t number = runNumbers[run];
-        if (number - 1 < runNames.size())
-            return runNames[number - 1];
-        return "Run " + std::to_string(number);
-    }
     std::span<const BatchRow> Run(std::size_t run) const {
         return std::span<const BatchRow>(table.rows)
             .subspan(table.RunBegin(run), table.RunEnd(run) - table.RunBegin(run));

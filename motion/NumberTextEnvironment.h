@@ -17,6 +17,9 @@
 //     control word set and the flags cleared, and afterwards everything, flags included, is
 //     restored as it was.
 //
+// The software extended type (VELOMAT_SOFT_EXTENDED) computes with integers alone, whatever
+// the environment, and sets no flag: the reader then always computes directly.
+//
 // The assembly statements order memory accesses and calls, not arithmetic held in registers:
 // the computation passed to RunInOwnEnvironment must therefore do its floating-point work
 // inside a function that is never inlined ([[gnu::noinline]]).
@@ -26,7 +29,17 @@
 
 namespace velomat::numtext {
 
-#if defined(__x86_64__) || defined(__i386__)
+#if VELOMAT_SOFT_EXTENDED
+
+inline bool ReaderControlInPlace() {
+    return true;
+}
+
+template <typename Result, typename Function> Result RunInOwnEnvironment(Function&& compute) {
+    return compute();
+}
+
+#elif defined(__x86_64__) || defined(__i386__)
 
 /// The x87 environment as FNSTENV stores it in 32-bit protected mode (28 bytes).
 struct X87Environment {

@@ -11,9 +11,6 @@ namespace velomat {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little,
-              "RoundToWhole reads the significand from the first bytes of the x87 format");
-
 constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;      // 10^15
 constexpr std::uint64_t kEighteenDigits = 1'000'000'000'000'000'000; // 10^18
 
@@ -38,15 +35,12 @@ int BinaryExponent(std::uint64_t bits) {
 
 /// Rounds 0 <= y < 2^63 to an integer, to nearest with ties to even, and returns it.
 /// Adding 2^63 leaves no bit below the units in the 64-bit significand, so the addition
-/// itself does the rounding, and the significand of the sum is then 2^63 plus the integer:
-/// it is read from the first eight bytes of the extended value (x87 keeps the significand
-/// there, with its leading bit explicit), which avoids the costly switch of the rounding
-/// mode that a conversion to an integer type needs on the x87 unit.
-std::uint64_t RoundToWhole(long double y) {
-    const long double shifted = y + 0x1p63L;
-    std::uint64_t significand;
-    std::memcpy(&significand, &shifted, sizeof significand);
-    return significand - (std::uint64_t{1} << 63);
+/// itself does the rounding, and the significand of the sum is then 2^63 plus the integer.
+/// Reading the significand avoids the costly switch of the rounding mode that a conversion
+/// to an integer type needs on the x87 unit.
+std::uint64_t RoundToWhole(Ext y) {
+    constexpr std::uint64_t kShift = std::uint64_t{1} << 63;
+    return SignificandOf(Add(y, WidenWhole(kShift))) - kShift;
 }
 
 /// The 18-digit intermediate: |x| scaled to about 18 digits and rounded to an integer, and E.
@@ -55,11 +49,15 @@ std::uint64_t RoundToWhole(long double y) {
 std::uint64_t Intermediate(double magnitude, int e2, int& exponent) {
     // C++20 defines >> of a negative value as floor division by the power of two.
     exponent = ((e2 * 19728) >> 16) + 1;
-    std::uint64_t y = RoundToWhole(ScaleByPowerOfTen(magnitude, 18 - exponent));
+    std::uint64_t y = RoundToWhole(ScaleByPowerOfTen(Widen(magnitude), 18 - exponent));
     if (y >= kEighteenDigits) {
-        // y is below 2^63, so the conversion is exact; the quotient is rounded to extended
-        // and then to an integer again.
-        y = RoundToWhole(static_cast<long double>(static_cast<std::int64_t>(y)) / 10);
+        // y is below 2^63, so it widens exactly (and, told so, the compiler converts it as a
+        // signed number, which the x87 unit loads in one step); the quotient is rounded to
+        // extended and then to an integer again.
+        if (y >= (std::uint64_t{1} << 63)) {
+            __builtin_unreachable();
+        }
+        y = RoundToWhole(detail::Quotient(WidenWhole(y), WidenWhole(10)));
         exponent += 1;
     }
     return y;

@@ -14,7 +14,7 @@ namespace velomat {
 namespace {
 
 /// (2^53 - 1/2) * 2^971: the largest double plus half its last place.
-constexpr long double kDoubleOverflowBound = 0x1.fffffffffffff8p1023L;
+constexpr Ext kDoubleOverflowBound = ExtFromParts(0xFFFFFFFFFFFFFC00, 960);
 
 /// The largest digit sum s with s * 10 + 9 < 2^64.
 constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
@@ -167,11 +167,11 @@ struct Reading {
 /// Rounding to nearest takes a magnitude to infinity from the midpoint between the largest
 /// double and 2^1024 on (the largest double has an odd significand, so the tie goes up).
 /// Below it the conversion rounds once, to a subnormal number or zero where it must.
-Reading RoundToDouble(long double value) {
-    if (std::fabs(value) >= kDoubleOverflowBound) {
+Reading RoundToDouble(Ext value) {
+    if (Abs(value) >= kDoubleOverflowBound) {
         return {0.0, Outcome::Overflow};
     }
-    return {static_cast<double>(value), Outcome::Value};
+    return {ToDouble(value), Outcome::Value};
 }
 
 /// True when the value surely is 0 or a normal double, so that no step of the evaluation can
@@ -196,17 +196,18 @@ bool WithinDoubleRange(const Scan& scan) {
 
 /// The value of a scan WithinDoubleRange: the digit sum scaled, signed and rounded to double.
 double EvaluateWithinDoubleRange(const Scan& scan) {
-    long double value = ScaleByPowerOfTen(static_cast<long double>(scan.whole), scan.exponent);
+    Ext value = ScaleByPowerOfTen(WidenWhole(scan.whole), scan.exponent);
     if (scan.minus) {
-        value = -value;
+        value = Negate(value);
     }
-    return static_cast<double>(value);
+    return ToDouble(value);
 }
 
-long double ContinueSum(long double sum, const char* p, const char* end) {
+Ext ContinueSum(Ext sum, const char* p, const char* end) {
+    constexpr Ext kTen = WidenWhole(10);
     for (; p != end; ++p) {
-        sum = sum * 10;
-        sum = sum + static_cast<long double>(*p - '0');
+        sum = Mul(sum, kTen);
+        sum = Add(sum, WidenWhole(static_cast<unsigned>(*p - '0')));
     }
     return sum;
 }
@@ -214,7 +215,7 @@ long double ContinueSum(long double sum, const char* p, const char* end) {
 /// The value of any scan: the digit sum, scaled, signed, checked against the extended range and
 /// rounded to double. Out of line, as RunInOwnEnvironment needs.
 [[gnu::noinline]] Reading Evaluate(const Scan& scan) {
-    long double digits = static_cast<long double>(scan.whole);
+    Ext digits = WidenWhole(scan.whole);
     if (scan.rest != nullptr) {
         if (scan.rest < scan.wholeEnd) {
             digits = ContinueSum(digits, scan.rest, scan.wholeEnd);
@@ -225,14 +226,14 @@ long double ContinueSum(long double sum, const char* p, const char* end) {
     }
     // The exponent read is below 5000 and the fraction digits are not negative: within
     // ScaleByPowerOfTen's range.
-    long double value = ScaleByPowerOfTen(digits, scan.exponent);
+    Ext value = ScaleByPowerOfTen(digits, scan.exponent);
     if (scan.minus) {
-        value = -value;
+        value = Negate(value);
     }
     // Beyond the extended range the digit sum or the scaled value has become infinite, and
     // stays so through every later step (the factors are finite and nonzero); no step can be
     // invalid, since no infinity ever meets a zero or another infinity. Underflow is no fault.
-    if (!std::isfinite(digits) || !std::isfinite(value)) {
+    if (!IsFinite(digits) || !IsFinite(value)) {
         return {0.0, Outcome::NotANumber};
     }
     return RoundToDouble(value);

@@ -139,9 +139,9 @@ MotionAnswer SolveQuadratic(const Problem& p, const QuadraticCase& c) {
     }
     const Ext w = Sqrt(d);
     const bool knownNegative = k < 0;
-    const Ext sameSign = knownNegative ? -w : w;
+    const Ext sameSign = knownNegative ? Negate(w) : w;
     return Answer(RootSolution(p, c, knownNegative ? c.negRoot : c.root, sameSign, true),
-                  RootSolution(p, c, knownNegative ? c.root : c.negRoot, -sameSign, false));
+                  RootSolution(p, c, knownNegative ? c.root : c.negRoot, Negate(sameSign), false));
 }
 
 } // namespace

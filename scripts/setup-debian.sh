@@ -12,7 +12,12 @@ packages=(
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream fp-utils libglib2.0-bin
   libcli11-dev help2man qt6-charts-dev qt6-svg-dev poppler-utils qt6-translations-l10n
+  chromium fontconfig
 )
+# On x86-64, the cross build for aarch64 and its emulator (scripts/cross-test.sh).
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  packages+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

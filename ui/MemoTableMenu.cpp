@@ -55,6 +55,8 @@ MemoTableMenu::MemoTableMenu(ResultArea& area, QStatusBar* status, QWidget* dial
     ExportDlg = new RememberingFileDialog(dialogParent, QStringLiteral("ExportDlg"),
                                           QFileDialog::AcceptSave, {QStringLiteral("CSV (*.csv)")},
                                           QStringLiteral("csv"));
+    ExportDlg->AskBeforeReplacing(QStringLiteral("导出CSV文件Export CSV"),
+                                  QStringLiteral("velomat-table.csv"));
 
     memo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo_, &QWidget::customContextMenuRequested, this,

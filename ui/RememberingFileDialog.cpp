@@ -65,6 +65,12 @@ QString RememberingFileDialog::PathAsChosen() const {
     return QFileInfo(asTyped).isFile() ? asTyped : path;
 }
 
+void RememberingFileDialog::AskBeforeReplacing(const QString& title, const QString& name) {
+    setOption(DontConfirmOverwrite, false);
+    setWindowTitle(title);
+    suggestedName_ = name;
+}
+
 QString RememberingFileDialog::ConfirmedPath() {
     if (exec() != QDialog::Accepted)
         return {};
@@ -78,7 +84,7 @@ void RememberingFileDialog::setVisible(bool visible) {
         selectNameFilter(lastFilter_);
         ApplyNameFilter();
         if (lastPath_.isEmpty()) {
-            selectFile(QString());
+            selectFile(suggestedName_);
         } else {
             setDirectory(QFileInfo(lastPath_).absolutePath());
             selectFile(lastPath_);

@@ -2,8 +2,9 @@
 // The file dialogs of the main window: the result-file dialogs (OpenDlg, SaveDlg) and the
 // table export dialog (ExportDlg).
 //
-// One long-lived dialog per use: Qt's own (non-native) file dialog, no question before an
-// existing file is replaced and no check that a file to open exists. The result-file
+// One long-lived dialog per use: Qt's own (non-native) file dialog, no check that a file to
+// open exists, and no question before an existing file is replaced unless the dialog is made
+// to ask (AskBeforeReplacing: Qt's own confirmation, in the desktop's language). The result-file
 // dialogs have the filters "文本数据文件(*.txt)" and "所有文件(*.*)" and the default suffix
 // "txt". After each use that the user confirms, a dialog keeps the full path and the filter
 // entry chosen and offers them again at its next use; a cancelled use changes neither,
@@ -28,6 +29,10 @@ public:
     RememberingFileDialog(QWidget* parent, const QString& objectName, AcceptMode mode,
                           const QStringList& filters, const QString& defaultSuffix);
 
+    /// Asks before an existing file is replaced, and offers `name` in the name box until a use
+    /// is confirmed: for the export dialogs, whose title says what they export.
+    void AskBeforeReplacing(const QString& title, const QString& name);
+
     /// Runs the dialog modally: the full path the user confirmed, as the dialog returns it,
     /// or an empty string when the user cancelled.
     QString ConfirmedPath();
@@ -48,6 +53,7 @@ private:
     /// exists without it.
     QString PathAsChosen() const;
 
+    QString suggestedName_;
     QString chosenPath_;
     QString lastPath_;
     QString lastFilter_;

@@ -1,8 +1,10 @@
 #include "ui/UGraph.h"
 
 #include "app/EventGuard.h"
+#include "motion/AxisScale.h"
 #include "motion/AxisTicks.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/ScreenFit.h"
 #include "ui/UGraphAxisTitle.h"
 #include "ui/UGraphChart.h"
 
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,17 +27,10 @@ namespace {
 constexpr int kStatusMilliseconds = 5000;
 /// Ticks wanted on the time axis when all of it is shown (the full range ends on them).
 constexpr int kFullTimeTicks = 6;
-/// The least time shown, as a share of all of it: a million rows still fill a plot one by one.
-constexpr long double kLeastShare = 1e-6L;
-/// The least time shown, as a share of the times' size: below it, ticks 15 digits long could
-/// no longer tell apart.
-constexpr long double kLeastRelative = 1e-12L;
+constexpr QSize kOpeningSize(800, 640);
 
-using Wide = long double;
-
-/// `value` brought into [lo, hi]; lo when rounding has put hi below it.
-Wide Within(Wide value, Wide lo, Wide hi) {
-    return std::max(lo, std::min(value, hi));
+bool IsChinese(TextLanguage language) {
+    return language == TextLanguage::Chinese;
 }
 
 QString Count(std::size_t n, const char* one, const char* many) {
@@ -44,14 +40,15 @@ QString Count(std::size_t n, const char* one, const char* many) {
 } // namespace
 
 TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner,
-                     std::vector<std::string> runNames)
+                     TextLanguage language, std::vector<std::string> runNames)
     : QWidget(owner, Qt::Window), data_(MakeGraphTable(std::move(table))),
-      drawnRuns_(std::min(data_.RunCount(), kMaxGraphRuns)), dialog_(exportDialog) {
+      drawnRuns_(std::min(data_.RunCount(), kMaxGraphRuns)), dialog_(exportDialog),
+      language_(language) {
     data_.runNames = std::move(runNames);
     setObjectName(QStringLiteral("FrmGraph"));
     setWindowTitle(QStringLiteral("运动图像Motion Graph"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(800, 640);
+    FitOnScreen();
 
     ValueRange times;
     for (std::size_t run = 0; run < drawnRuns_; ++run)
@@ -62,6 +59,37 @@ TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWid
     ChartVt->ApplyPalette(palette());
     ChartSt->ApplyPalette(palette());
     ShowTime(full_);
+    SetLanguage(language_);
+}
+
+void TFrmGraph::FitOnScreen() {
+    const QScreen* on = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    resize(BoundedToScreen(kOpeningSize, on));
+}
+
+void TFrmGraph::SetLanguage(TextLanguage language) {
+    language_ = language;
+    const bool chinese = IsChinese(language);
+    const QString vt = chinese ? QStringLiteral("速度Vt(m/s)") : QStringLiteral("Speed Vt(m/s)");
+    const QString st = chinese ? QStringLiteral("位置St(m)") : QStringLiteral("Position St(m)");
+    TitleVt->SetText(vt);
+    TitleSt->SetText(st);
+    for (auto [chart, name] : {std::pair{ChartVt, vt}, std::pair{ChartSt, st}}) {
+        chart->setAccessibleName(name);
+        chart->viewport()->setAccessibleName(name);
+    }
+    ChartVt->SetLanguage(language);
+    ChartSt->SetLanguage(language);
+    BtnReset->setText(chinese ? QStringLiteral("重置") : QStringLiteral("Reset"));
+    BtnReset->setToolTip(chinese ? QStringLiteral("显示全部 (Ctrl+0)")
+                                 : QStringLiteral("Show all (Ctrl+0)"));
+    BtnExport->setText(chinese ? QStringLiteral("导出…") : QStringLiteral("Export…"));
+    // After the texts: a button's text sets its shortcut to the text's mnemonic.
+    BtnReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    BtnExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    BtnExport->setToolTip(chinese ? QStringLiteral("保存为 PNG、SVG 或 PDF (Ctrl+S)")
+                                  : QStringLiteral("Save as PNG, SVG or PDF (Ctrl+S)"));
+    StatusBar1->setAccessibleName(chinese ? QStringLiteral("状态") : QStringLiteral("Status"));
     LblStatus->setText(StatusText());
 }
 
@@ -78,9 +106,9 @@ void TFrmGraph::BuildLayout() {
     ChartVt->ShowLegend(drawnRuns_ > 1);
     ChartSt = new GraphChart(data_, drawnRuns_, &BatchRow::st, Charts);
     ChartSt->setObjectName(QStringLiteral("ChartSt"));
-    TitleVt = new GraphAxisTitle(QStringLiteral("速度Vt(m/s)"), Charts);
+    TitleVt = new GraphAxisTitle(QString(), Charts);
     TitleVt->setObjectName(QStringLiteral("TitleVt"));
-    TitleSt = new GraphAxisTitle(QStringLiteral("位置St(m)"), Charts);
+    TitleSt = new GraphAxisTitle(QString(), Charts);
     TitleSt->setObjectName(QStringLiteral("TitleSt"));
     auto* charts = new QGridLayout(Charts);
     charts->setContentsMargins(4, 0, 0, 0);
@@ -96,15 +124,10 @@ void TFrmGraph::BuildLayout() {
     LblStatus = new QLabel(StatusBar1);
     LblStatus->setObjectName(QStringLiteral("LblStatus"));
     StatusBar1->addWidget(LblStatus, 1);
-    BtnReset = new QPushButton(QStringLiteral("重置Reset"), StatusBar1);
+    BtnReset = new QPushButton(StatusBar1);
     BtnReset->setObjectName(QStringLiteral("BtnReset"));
-    BtnReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    BtnReset->setToolTip(QStringLiteral("显示全部 / Show all (Ctrl+0)"));
-    BtnExport = new QPushButton(QStringLiteral("导出Export…"), StatusBar1);
+    BtnExport = new QPushButton(StatusBar1);
     BtnExport->setObjectName(QStringLiteral("BtnExport"));
-    BtnExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    BtnExport->setToolTip(
-        QStringLiteral("保存为 PNG、SVG 或 PDF / Save as PNG, SVG or PDF (Ctrl+S)"));
     StatusBar1->addPermanentWidget(BtnReset);
     StatusBar1->addPermanentWidget(BtnExport);
 
@@ -144,22 +167,11 @@ void TFrmGraph::SetDetail(double detail) {
 }
 
 void TFrmGraph::ZoomTime(double factor, double anchor) {
-    // Extended precision: the span of two doubles may exceed the largest double.
-    const Wide lo = time_.lo;
-    const Wide hi = time_.hi;
-    const Wide fullSpan = Wide(full_.hi) - Wide(full_.lo);
-    const Wide size = std::max(std::fabs(Wide(full_.lo)), std::fabs(Wide(full_.hi)));
-    const Wide least = std::max(fullSpan * kLeastShare, size * kLeastRelative);
-    const Wide span = std::min(std::max((hi - lo) * Wide(factor), least), fullSpan);
-    const Wide at = Within(Wide(anchor), lo, hi);
-    const Wide from = Within(at - (at - lo) / (hi - lo) * span, Wide(full_.lo), full_.hi - span);
-    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
+    ShowTime(ZoomRange(time_, full_, factor, anchor));
 }
 
-void TFrmGraph::PanTime(double delta) {
-    const Wide span = Wide(time_.hi) - Wide(time_.lo);
-    const Wide from = Within(Wide(time_.lo) + Wide(delta), Wide(full_.lo), full_.hi - span);
-    ShowTime({static_cast<double>(from), std::min(static_cast<double>(from + span), full_.hi)});
+void TFrmGraph::PanTime(double share) {
+    ShowTime(PanRange(time_, full_, share));
 }
 
 void TFrmGraph::BtnResetClick() {
@@ -183,8 +195,10 @@ void TFrmGraph::BtnExportClick() {
         return;
     WriteFile(path, GraphFileTypeOf(path, dialog_->LastFilter()));
     const QString name = QFileInfo(path).fileName();
-    StatusBar1->showMessage(QStringLiteral("已导出 %1 / Exported %1").arg(name),
-                            kStatusMilliseconds);
+    StatusBar1->showMessage(
+        (IsChinese(language_) ? QStringLiteral("已导出 %1") : QStringLiteral("Exported %1"))
+            .arg(name),
+        kStatusMilliseconds);
 }
 
 void TFrmGraph::WriteFile(const QString& path, GraphFileType type) {
@@ -242,26 +256,29 @@ QString TFrmGraph::StatusText() const {
     std::size_t rows = 0;
     for (std::size_t run = 0; run < drawnRuns_; ++run)
         rows += data_.Run(run).size();
-    QString chinese = QStringLiteral("%1 行，%2 段").arg(rows).arg(drawnRuns_);
+    if (IsChinese(language_)) {
+        QString chinese = QStringLiteral("%1 行，%2 段").arg(rows).arg(drawnRuns_);
+        if (drawnRuns_ < data_.RunCount())
+            chinese +=
+                QStringLiteral("（共 %1 段，只画前 %2 段）").arg(data_.RunCount()).arg(drawnRuns_);
+        if (data_.nonFiniteRows > 0)
+            chinese += QStringLiteral("；%1 行含 INF 或 NAN，未画").arg(data_.nonFiniteRows);
+        if (data_.table.skippedLines > 0)
+            chinese += QStringLiteral("；跳过其他 %1 行").arg(data_.table.skippedLines);
+        return chinese;
+    }
     QString english =
         Count(rows, "row", "rows") + QStringLiteral(", ") + Count(drawnRuns_, "run", "runs");
-    if (drawnRuns_ < data_.RunCount()) {
-        chinese +=
-            QStringLiteral("（共 %1 段，只画前 %2 段）").arg(data_.RunCount()).arg(drawnRuns_);
+    if (drawnRuns_ < data_.RunCount())
         english += QStringLiteral(" (the first %1 of %2)").arg(drawnRuns_).arg(data_.RunCount());
-    }
-    if (data_.nonFiniteRows > 0) {
-        chinese += QStringLiteral("；%1 行含 INF 或 NAN，未画").arg(data_.nonFiniteRows);
+    if (data_.nonFiniteRows > 0)
         english += QStringLiteral("; ") + Count(data_.nonFiniteRows, "row", "rows") +
                    QStringLiteral(" with INF or NAN not drawn");
-    }
-    if (data_.table.skippedLines > 0) {
-        chinese += QStringLiteral("；跳过其他 %1 行").arg(data_.table.skippedLines);
+    if (data_.table.skippedLines > 0)
         english += QStringLiteral("; ") +
                    Count(data_.table.skippedLines, "other line", "other lines") +
                    QStringLiteral(" skipped");
-    }
-    return chinese + QStringLiteral(" / ") + english;
+    return english;
 }
 
 } // namespace velomat

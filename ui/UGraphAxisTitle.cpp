@@ -15,6 +15,14 @@ GraphAxisTitle::GraphAxisTitle(const QString& text, QWidget* parent)
     bold.setBold(true);
     setFont(bold);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setAccessibleName(text);
+}
+
+void GraphAxisTitle::SetText(const QString& text) {
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
 }
 
 QSize GraphAxisTitle::sizeHint() const {

@@ -4,7 +4,7 @@
 // Qt Charts' own vertical axis titles are cut to "..." whenever every tick label is narrower
 // than "..." (ticks 0, 1, 2 …), so the graph window sets them beside the charts itself. The
 // text is drawn as text, in bold, in the palette's text colour: it stays text in SVG and PDF
-// files too.
+// files too. Screen readers are told the text.
 
 #include <QString>
 #include <QWidget>
@@ -17,6 +17,8 @@ public:
     GraphAxisTitle(const QString& text, QWidget* parent);
 
     const QString& Text() const { return text_; }
+    /// Changes the text; the accessible name is the text.
+    void SetText(const QString& text);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -1,12 +1,16 @@
 #include "ui/UGraphChart.h"
 
+#include "motion/AxisScale.h"
 #include "motion/AxisTicks.h"
 #include "motion/GraphReduction.h"
+#include "motion/LabelPlacement.h"
 #include "motion/NumberText.h"
 
 #include <QCategoryAxis>
 #include <QGestureEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QNativeGestureEvent>
@@ -32,6 +36,16 @@ constexpr double kZoomPerNotch = 0.8;
 constexpr double kNotch = 120;
 /// Pixels a horizontal wheel notch pans.
 constexpr double kPanPerNotch = 40;
+/// Keys: + shows 80 % of the time shown, - a quarter more; an arrow pans a tenth of it.
+constexpr double kZoomPerKey = 0.8;
+constexpr double kPanPerKey = 0.1;
+/// Pixels between a turning label and its mark and line.
+constexpr double kLabelGap = 4;
+/// How far beyond the plot a far row is drawn, in plot sizes: far enough that its line
+/// leaves the plot as the true one does, near enough for whole pixels.
+constexpr double kFarPlots = 1e5;
+/// A tooltip that stays while the pointer does (a day, in milliseconds).
+constexpr int kTipMilliseconds = 24 * 60 * 60 * 1000;
 
 // Curve colours by run, one set for light backgrounds and one, brighter, for dark ones; red is
 // kept for the turning points.
@@ -59,26 +73,37 @@ QString NumberText(double value) {
     return QString::fromStdString(FormatNumber(value));
 }
 
-/// Ticks at round numbers labelled with the program's number texts.
+/// Ticks at round numbers labelled with the program's number texts, placed as shares of the
+/// axis, which runs from 0 to 1.
 void SetTicks(QCategoryAxis* axis, ValueRange range, int wanted) {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
-    axis->setStartValue(range.lo);
+    axis->setStartValue(0);
     for (const double tick : NiceTicks(range.lo, range.hi, wanted).values)
-        axis->append(NumberText(tick), tick);
-    axis->setRange(range.lo, range.hi);
+        axis->append(QString::fromStdString(TickText(tick)), ShareOf(range, tick));
+    axis->setRange(0, 1);
 }
 
 QCategoryAxis* NewAxis() {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     axis->setMinorGridLineVisible(false);
+    axis->setRange(0, 1);
     return axis;
 }
 
 void HideFromLegend(QChart* chart, QAbstractSeries* series) {
     for (QLegendMarker* marker : chart->legend()->markers(series))
         marker->setVisible(false);
+}
+
+/// The name given to run `run` of `data`, else "第1段" / "Run 1" by its number in the table.
+QString RunName(const GraphTable& data, TextLanguage language, std::size_t run) {
+    const std::size_t number = data.runNumbers[run];
+    if (number - 1 < data.runNames.size())
+        return QString::fromStdString(data.runNames[number - 1]);
+    return language == TextLanguage::Chinese ? QStringLiteral("第%1段").arg(number)
+                                             : QStringLiteral("Run %1").arg(number);
 }
 
 } // namespace
@@ -95,6 +120,7 @@ GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow
     chart_->legend()->hide();
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     viewport()->grabGesture(Qt::PinchGesture);
@@ -102,20 +128,30 @@ GraphChart::GraphChart(const GraphTable& data, std::size_t runs, double BatchRow
 
     BuildAxes();
     curves_.resize(std::min(runs, data_.RunCount()));
+    dots_.resize(curves_.size());
+    kept_.resize(curves_.size());
     BuildSeries();
+    SetLanguage(language_);
     connect(chart_, &QChart::plotAreaChanged, this, &GraphChart::OnPlotAreaChanged);
 }
 
 void GraphChart::BuildAxes() {
     timeAxis_ = NewAxis();
-    timeAxis_->setTitleText(QStringLiteral("时间T(s)"));
     valueAxis_ = NewAxis();
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
 }
 
+void GraphChart::SetLanguage(TextLanguage language) {
+    language_ = language;
+    timeAxis_->setTitleText(language == TextLanguage::Chinese ? QStringLiteral("时间T(s)")
+                                                              : QStringLiteral("Time T(s)"));
+    for (std::size_t run = 0; run < curves_.size(); ++run)
+        curves_[run]->setName(RunName(data_, language, run));
+}
+
 // Series are drawn in the order they are added: zero line and turning lines under the curves,
-// turning marks over them.
+// turning marks and the hovered row over them.
 void GraphChart::BuildSeries() {
     zeroLine_ = new QLineSeries;
     Add(zeroLine_, false);
@@ -128,22 +164,28 @@ void GraphChart::BuildSeries() {
     }
     for (std::size_t run = 0; run < curves_.size(); ++run) {
         curves_[run] = new QLineSeries;
-        curves_[run]->setName(QString::fromStdString(data_.RunName(run)));
         Add(curves_[run], true);
+        dots_[run] = new QScatterSeries;
+        dots_[run]->setMarkerSize(8);
+        Add(dots_[run], false);
     }
     QStringList labels;
     for (const std::size_t run : markedRuns_) {
         auto* mark = new QScatterSeries;
         mark->setMarkerSize(9);
         const QString label = QStringLiteral("T=") + NumberText(data_.turningPoints[run]->t);
-        mark->setPointLabelsFormat(label);
-        // Runs turning at the same time share one label rather than print it over itself.
-        mark->setPointLabelsVisible(!labels.contains(label));
-        mark->setPointLabelsClipping(false);
-        labels.append(label);
         marks_.push_back(mark);
         Add(mark, false);
+        // Runs turning at the same time share one label rather than print it over itself.
+        auto* text = new QGraphicsSimpleTextItem(label, chart_);
+        text->setZValue(chart_->zValue() + 20);
+        text->setVisible(!labels.contains(label));
+        labels.append(label);
+        markLabels_.push_back(text);
     }
+    hoverMark_ = new QScatterSeries;
+    hoverMark_->setMarkerSize(11);
+    Add(hoverMark_, false);
 }
 
 void GraphChart::Add(QXYSeries* series, bool inLegend) {
@@ -198,17 +240,23 @@ void GraphChart::ApplyPalette(const QPalette& palette) {
     const auto& colours = dark ? kDarkCurves : kLightCurves;
     const std::size_t count = std::size(kLightCurves);
     for (std::size_t run = 0; run < curves_.size(); ++run) {
-        curves_[run]->setPen(QPen(QColor(colours[run % count]), 2));
+        const QColor colour(colours[run % count]);
+        curves_[run]->setPen(QPen(colour, 2));
+        dots_[run]->setColor(colour);
+        dots_[run]->setBorderColor(colour);
     }
     zeroLine_->setPen(QPen(axisLine, 1));
     const QColor markColour(dark ? kDarkMark : kLightMark);
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         marks_[i]->setColor(markColour);
         marks_[i]->setBorderColor(base);
-        marks_[i]->setPointLabelsColor(text);
-        marks_[i]->setPointLabelsFont(font());
         markLines_[i]->setPen(QPen(markColour, 1, Qt::DashLine));
+        markLabels_[i]->setBrush(text);
+        markLabels_[i]->setFont(font());
     }
+    hoverMark_->setColor(Qt::transparent);
+    hoverMark_->setBorderColor(text);
+    PlaceLabels();
 }
 
 void GraphChart::SetExtraMargins(qreal left, qreal right) {
@@ -239,11 +287,14 @@ qreal GraphChart::ChartWidth() const {
     return chart_->size().width();
 }
 
+QPointF GraphChart::Shares(double t, double value) const {
+    return QPointF(ShareOf(timeRange_, t), ShareOf(valueRange_, value));
+}
+
 void GraphChart::SetTimeRange(double lo, double hi) {
     timeRange_ = {lo, hi};
     const qreal width = plotArea_.width() > 0 ? plotArea_.width() : kGuessedPlotWidth;
     SetTicks(timeAxis_, timeRange_, Wanted(width, kPixelsPerTimeTick, 12));
-    zeroLine_->replace({QPointF(lo, 0), QPointF(hi, 0)});
     Reduce();
 }
 
@@ -255,15 +306,10 @@ void GraphChart::Reduce() {
     ValueRange drawn; // what is drawn when no row lies inside the time range
     for (std::size_t run = 0; run < curves_.size(); ++run) {
         const auto rows = data_.Run(run);
-        const CurveReduction reduced =
-            ReduceCurve(rows, field_, timeRange_.lo, timeRange_.hi, columns);
-        QList<QPointF> points;
-        points.reserve(static_cast<qsizetype>(reduced.kept.size()));
-        for (const std::size_t i : reduced.kept) {
-            points.append(QPointF(rows[i].t, rows[i].*field_));
+        CurveReduction reduced = ReduceCurve(rows, field_, timeRange_.lo, timeRange_.hi, columns);
+        for (const std::size_t i : reduced.kept)
             drawn.Take(rows[i].*field_);
-        }
-        curves_[run]->replace(points);
+        kept_[run] = std::move(reduced.kept);
         visible.Take(reduced.visible);
     }
     for (const std::size_t run : markedRuns_) {
@@ -277,8 +323,23 @@ void GraphChart::Reduce() {
 void GraphChart::FitValueAxis(ValueRange visible) {
     const qreal height = plotArea_.height() > 0 ? plotArea_.height() : kGuessedPlotWidth / 3;
     const int wanted = Wanted(height, kPixelsPerValueTick, 10);
-    valueRange_ = AxisRangeFor(visible, kValueMargin, wanted);
+    valueRange_ = velomat::ValueAxisRange(visible, kValueMargin);
     SetTicks(valueAxis_, valueRange_, wanted);
+    // The series hold shares of both axes: drawn anew whenever either changes.
+    for (std::size_t run = 0; run < curves_.size(); ++run) {
+        const auto rows = data_.Run(run);
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(kept_[run].size()));
+        for (const std::size_t i : kept_[run])
+            points.append(Shares(rows[i].t, rows[i].*field_));
+        // A run too short for a line is a dot.
+        dots_[run]->replace(rows.size() < 2 ? points : QList<QPointF>());
+        curves_[run]->replace(points);
+    }
+    const double zero = ShareOf(valueRange_, 0);
+    zeroLine_->replace({QPointF(0, zero), QPointF(1, zero)});
+    if (!hoverMark_->points().isEmpty())
+        hoverMark_->replace({Shares(hovered_.x(), hovered_.y())});
     PlaceMarks();
 }
 
@@ -286,8 +347,41 @@ void GraphChart::PlaceMarks() {
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         const TurningPoint& turn = *data_.turningPoints[markedRuns_[i]];
         const double value = field_ == &BatchRow::vt ? 0.0 : turn.st;
-        marks_[i]->replace({QPointF(turn.t, value)});
-        markLines_[i]->replace({QPointF(turn.t, valueRange_.lo), QPointF(turn.t, valueRange_.hi)});
+        const QPointF at = Shares(turn.t, value);
+        marks_[i]->replace({at});
+        markLines_[i]->replace({QPointF(at.x(), 0), QPointF(at.x(), 1)});
+    }
+    PlaceLabels();
+}
+
+QPointF GraphChart::ChartPositionOf(double t, double value) const {
+    const QRectF plot = chart_->plotArea();
+    const QPointF share = Shares(t, value);
+    const double x = std::clamp(share.x(), -kFarPlots, kFarPlots);
+    const double y = std::clamp(share.y(), -kFarPlots, kFarPlots);
+    return QPointF(plot.left() + x * plot.width(), plot.bottom() - y * plot.height());
+}
+
+void GraphChart::PlaceLabels() {
+    const QRectF plot = chart_->plotArea();
+    if (plot.isEmpty())
+        return;
+    std::vector<std::vector<PixelPoint>> curves(curves_.size());
+    for (std::size_t run = 0; run < curves_.size(); ++run) {
+        const auto rows = data_.Run(run);
+        for (const std::size_t i : kept_[run]) {
+            const QPointF at = ChartPositionOf(rows[i].t, rows[i].*field_);
+            curves[run].push_back({at.x(), at.y()});
+        }
+    }
+    const PixelBox area{plot.left(), plot.top(), plot.width(), plot.height()};
+    for (std::size_t i = 0; i < markLabels_.size(); ++i) {
+        const TurningPoint& turn = *data_.turningPoints[markedRuns_[i]];
+        const QPointF at = ChartPositionOf(turn.t, field_ == &BatchRow::vt ? 0.0 : turn.st);
+        const QRectF size = markLabels_[i]->boundingRect();
+        const PixelBox box =
+            PlaceLabel({at.x(), at.y()}, size.width(), size.height(), kLabelGap, area, curves);
+        markLabels_[i]->setPos(box.left, box.top);
     }
 }
 
@@ -299,11 +393,18 @@ void GraphChart::OnPlotAreaChanged(const QRectF& area) {
         SetTimeRange(timeRange_.lo, timeRange_.hi); // ticks and curves for the new width
     else if (taller)
         Reduce(); // value ticks for the new height
+    else
+        PlaceLabels();
     emit PlotChanged();
 }
 
 QList<QPointF> GraphChart::CurvePoints(int curve) const {
-    return curves_.at(static_cast<std::size_t>(curve))->points();
+    const auto run = static_cast<std::size_t>(curve);
+    const auto rows = data_.Run(run);
+    QList<QPointF> points;
+    for (const std::size_t i : kept_.at(run))
+        points.append(QPointF(rows[i].t, rows[i].*field_));
+    return points;
 }
 
 QString GraphChart::CurveName(int curve) const {
@@ -318,42 +419,67 @@ QStringList GraphChart::ValueTickLabels() const {
     return valueAxis_->categoriesLabels();
 }
 
+QList<double> GraphChart::TimeTickShares() const {
+    QList<double> shares;
+    for (const QString& label : timeAxis_->categoriesLabels())
+        shares.append(timeAxis_->endValue(label));
+    return shares;
+}
+
 QList<QPointF> GraphChart::TurningMarks() const {
     QList<QPointF> points;
-    for (const QScatterSeries* mark : marks_)
-        points += mark->points();
+    for (const std::size_t run : markedRuns_) {
+        const TurningPoint& turn = *data_.turningPoints[run];
+        points.append(QPointF(turn.t, field_ == &BatchRow::vt ? 0.0 : turn.st));
+    }
     return points;
 }
 
 QStringList GraphChart::TurningLabels() const {
     QStringList labels;
-    for (const QScatterSeries* mark : marks_)
-        labels.append(mark->pointLabelsFormat());
+    for (const QGraphicsSimpleTextItem* label : markLabels_)
+        labels.append(label->text());
     return labels;
 }
 
-QPoint GraphChart::PositionOf(double t, double value) const {
-    const QRectF plot = PlotRect();
-    const double x = (t - timeRange_.lo) / (timeRange_.hi - timeRange_.lo);
-    const double y = (value - valueRange_.lo) / (valueRange_.hi - valueRange_.lo);
-    return QPointF(plot.left() + x * plot.width(), plot.bottom() - y * plot.height()).toPoint();
+QList<QRectF> GraphChart::TurningLabelRects() const {
+    QList<QRectF> rects;
+    for (const QGraphicsSimpleTextItem* label : markLabels_) {
+        if (label->isVisible())
+            rects.append(mapFromScene(label->sceneBoundingRect()).boundingRect());
+    }
+    return rects;
 }
 
-double GraphChart::SecondsPerPixel() const {
-    const QRectF plot = PlotRect();
-    return plot.width() > 0 ? (timeRange_.hi - timeRange_.lo) / plot.width() : 0;
+QList<QPointF> GraphChart::DotPoints() const {
+    QList<QPointF> points;
+    for (std::size_t run = 0; run < dots_.size(); ++run) {
+        if (dots_[run]->count() > 0)
+            points += CurvePoints(static_cast<int>(run));
+    }
+    return points;
 }
 
-double GraphChart::TimeAt(const QPoint& position) const {
-    return timeRange_.lo + (position.x() - PlotRect().left()) * SecondsPerPixel();
-}
-
-QString GraphChart::TipAt(const QPoint& position) const {
-    if (!PlotRect().contains(position) || curves_.empty())
+QList<QPointF> GraphChart::HoverMark() const {
+    if (hoverMark_->points().isEmpty())
         return {};
-    const double t = TimeAt(position);
-    std::size_t bestRun = 0;
-    std::size_t bestRow = 0;
+    return {hovered_};
+}
+
+QPoint GraphChart::PositionOf(double t, double value) const {
+    return mapFromScene(chart_->mapToScene(ChartPositionOf(t, value)));
+}
+
+double GraphChart::TimeShareAt(const QPoint& position) const {
+    const QRectF plot = PlotRect();
+    return plot.width() > 0 ? (position.x() - plot.left()) / plot.width() : 0.5;
+}
+
+bool GraphChart::NearestRow(const QPoint& position, std::size_t& bestRun,
+                            std::size_t& bestRow) const {
+    if (!PlotRect().contains(position) || curves_.empty())
+        return false;
+    const double t = ValueAt(timeRange_, TimeShareAt(position));
     qint64 bestDistance = -1;
     for (std::size_t run = 0; run < curves_.size(); ++run) {
         const auto rows = data_.Run(run);
@@ -366,23 +492,80 @@ QString GraphChart::TipAt(const QPoint& position) const {
             bestRow = i;
         }
     }
-    const BatchRow& row = data_.Run(bestRun)[bestRow];
+    return true;
+}
+
+QString GraphChart::TipAt(const QPoint& position) const {
+    std::size_t run = 0;
+    std::size_t i = 0;
+    if (!NearestRow(position, run, i))
+        return {};
+    const BatchRow& row = data_.Run(run)[i];
     QString tip;
     if (curves_.size() > 1)
-        tip = QString::fromStdString(data_.RunName(bestRun)) + u'\n';
+        tip = RunName(data_, language_, run) + QLatin1Char('\n');
     tip += QStringLiteral("ID:%1\nT=%2\nVt=%3\nSt=%4")
                .arg(row.id)
                .arg(NumberText(row.t), NumberText(row.vt), NumberText(row.st));
     return tip;
 }
 
+void GraphChart::ShowTip(const QPoint& position, const QPoint& global) {
+    std::size_t run = 0;
+    std::size_t i = 0;
+    if (!NearestRow(position, run, i)) {
+        HideTip();
+        return;
+    }
+    const BatchRow& row = data_.Run(run)[i];
+    hovered_ = QPointF(row.t, row.*field_);
+    hoverMark_->replace({Shares(row.t, row.*field_)});
+    // Shown until the pointer leaves the plot, not for the few seconds Qt gives a tooltip.
+    QToolTip::showText(global, TipAt(position), viewport(), PlotRect().toRect(), kTipMilliseconds);
+}
+
+void GraphChart::HideTip() {
+    QToolTip::hideText();
+    hoverMark_->clear();
+}
+
 void GraphChart::wheelEvent(QWheelEvent* event) {
     const QPoint steps = event->angleDelta();
     if (steps.y() != 0)
         emit ZoomRequested(std::pow(kZoomPerNotch, steps.y() / kNotch),
-                           TimeAt(event->position().toPoint()));
-    if (steps.x() != 0)
-        emit PanRequested(-steps.x() / kNotch * kPanPerNotch * SecondsPerPixel());
+                           TimeShareAt(event->position().toPoint()));
+    const qreal width = PlotRect().width();
+    if (steps.x() != 0 && width > 0)
+        emit PanRequested(-steps.x() / kNotch * kPanPerNotch / width);
+    event->accept();
+}
+
+void GraphChart::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: // + without Shift on most keyboards
+        emit ZoomRequested(kZoomPerKey, 0.5);
+        break;
+    case Qt::Key_Minus:
+        emit ZoomRequested(1 / kZoomPerKey, 0.5);
+        break;
+    case Qt::Key_Left:
+        emit PanRequested(-kPanPerKey);
+        break;
+    case Qt::Key_Right:
+        emit PanRequested(kPanPerKey);
+        break;
+    case Qt::Key_0:
+        if (event->modifiers() & Qt::ControlModifier) {
+            QChartView::keyPressEvent(event); // the window's Reset shortcut
+            return;
+        }
+        emit ResetRequested();
+        break;
+    default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
     event->accept();
 }
 
@@ -394,7 +577,7 @@ void GraphChart::mousePressEvent(QMouseEvent* event) {
     dragging_ = true;
     dragFrom_ = event->position().toPoint();
     viewport()->setCursor(Qt::ClosedHandCursor);
-    QToolTip::hideText();
+    HideTip();
     event->accept();
 }
 
@@ -403,17 +586,19 @@ void GraphChart::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_) {
         const int moved = at.x() - dragFrom_.x();
         dragFrom_ = at;
-        if (moved != 0)
-            emit PanRequested(-moved * SecondsPerPixel());
+        const qreal width = PlotRect().width();
+        if (moved != 0 && width > 0)
+            emit PanRequested(-moved / width);
         event->accept();
         return;
     }
-    const QString tip = TipAt(at);
-    if (tip.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), tip, viewport());
+    ShowTip(at, event->globalPosition().toPoint());
     event->accept();
+}
+
+void GraphChart::leaveEvent(QEvent* event) {
+    HideTip();
+    QChartView::leaveEvent(event);
 }
 
 void GraphChart::mouseReleaseEvent(QMouseEvent* event) {
@@ -433,11 +618,20 @@ void GraphChart::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool GraphChart::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The scene would hide the tip for want of an item with one of its own: the row's
+        // tip stays instead.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!dragging_)
+            ShowTip(help->pos(), help->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::NativeGesture) {
         // A touchpad pinch: value() is how much bigger the picture gets.
         const auto* gesture = static_cast<QNativeGestureEvent*>(event);
         if (gesture->gestureType() == Qt::ZoomNativeGesture && gesture->value() > -1) {
-            emit ZoomRequested(1 / (1 + gesture->value()), TimeAt(gesture->position().toPoint()));
+            emit ZoomRequested(1 / (1 + gesture->value()),
+                               TimeShareAt(gesture->position().toPoint()));
             return true;
         }
     } else if (event->type() == QEvent::Gesture) {
@@ -447,7 +641,7 @@ bool GraphChart::viewportEvent(QEvent* event) {
             if ((pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) &&
                 pinch->scaleFactor() > 0) {
                 const QPoint centre = viewport()->mapFromGlobal(pinch->centerPoint().toPoint());
-                emit ZoomRequested(1 / pinch->scaleFactor(), TimeAt(centre));
+                emit ZoomRequested(1 / pinch->scaleFactor(), TimeShareAt(centre));
             }
             gestures->accept(pinch);
             return true;

@@ -2,19 +2,25 @@
 // One chart of the graph window: one quantity (Vt or St) of every run against T.
 //
 // Each run is one curve, of the rows that look the same as all of them at the chart's width
-// (motion/GraphReduction.h), reduced anew whenever the time range or the plot's width changes.
-// The value axis fits the rows inside the time range. A line marks zero, and each run's
-// turning point (motion/TurningPoint.h) is marked with its T ("T=1.5"). Tick labels and the
-// tooltip are the program's number texts.
+// (motion/GraphReduction.h), reduced anew whenever the time range or the plot's width changes;
+// a run of one row is drawn as a dot. The value axis fits the rows inside the time range
+// (motion/AxisTicks.h). A line marks zero, and each run's turning point
+// (motion/TurningPoint.h) is marked with its T ("T=1.5"), the label clear of its dashed line
+// and of the curves (motion/LabelPlacement.h). Tick labels and the tooltip are the program's
+// number texts. Qt Charts is given shares of the axes (motion/AxisScale.h), never the values:
+// axes spanning more than the largest double, or less than 1E-300, are drawn like any other.
 //
 // The user's gestures are passed on as requests, so that the window can move both charts'
 // time axes together: the wheel and a pinch zoom the time axis about the pointer, a drag pans
-// it, a double click asks for everything. Hovering shows the nearest row in a tooltip:
+// it, a double click asks for everything; with the chart focused, + and - zoom about the
+// middle, the arrow keys pan and 0 shows everything. Hovering marks the nearest row and shows
+// it in a tooltip that stays while the pointer is over the plot:
 //   "Run 2\nID:57\nT=0.57\nVt=1.57\nSt=1.73245" (the run line only with several runs).
 //
 // Qt Charts stays inside this file and the graph window's files (ui/UGraph*).
 
 #include "motion/GraphTable.h"
+#include "motion/TextLanguage.h"
 
 #include <QChartView>
 #include <QList>
@@ -23,6 +29,7 @@
 #include <vector>
 
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QScatterSeries;
 class QXYSeries;
@@ -39,6 +46,8 @@ public:
 
     /// Shows T from lo to hi (lo < hi).
     void SetTimeRange(double lo, double hi);
+    /// The time axis's title and the runs' names in `language`.
+    void SetLanguage(TextLanguage language);
     /// Device pixels per logical pixel the curves are reduced for: 0 (at first) for the
     /// screen's ratio, or that of a picture being written. Takes effect at the next
     /// SetTimeRange or resize.
@@ -70,9 +79,17 @@ public:
     ValueRange ValueAxisRange() const { return valueRange_; }
     QStringList TimeTickLabels() const;
     QStringList ValueTickLabels() const;
-    /// The turning points marked: their (T, value) points, with their labels.
+    /// Where the ticks stand, as shares of their axis (0 at its start, 1 at its end).
+    QList<double> TimeTickShares() const;
+    /// The turning points marked: their (T, value) points, with their labels and where the
+    /// labels shown stand (viewport coordinates).
     QList<QPointF> TurningMarks() const;
     QStringList TurningLabels() const;
+    QList<QRectF> TurningLabelRects() const;
+    /// The rows drawn as dots (runs too short for a line), as (T, value).
+    QList<QPointF> DotPoints() const;
+    /// The row the pointer marks, as (T, value); empty when none is marked.
+    QList<QPointF> HoverMark() const;
     /// Where (t, value) is drawn, in the viewport's coordinates.
     QPoint PositionOf(double t, double value) const;
     /// The tooltip text for the pointer at `position` (viewport coordinates), empty outside
@@ -80,10 +97,11 @@ public:
     QString TipAt(const QPoint& position) const;
 
 signals:
-    /// Zoom the time axis by `factor` (below 1 shows less time) keeping `anchor` in place.
+    /// Zoom the time axis by `factor` (below 1 shows less time) keeping the place at `anchor`,
+    /// a share of the time shown (0 its start, 1 its end), in place.
     void ZoomRequested(double factor, double anchor);
-    /// Move the time axis by `delta` seconds.
-    void PanRequested(double delta);
+    /// Move the time axis by `share` of the time shown (negative: to earlier times).
+    void PanRequested(double share);
     void ResetRequested();
     /// The plot area moved or changed its size.
     void PlotChanged();
@@ -94,6 +112,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -104,10 +124,19 @@ private:
     void Reduce();
     void FitValueAxis(ValueRange visible);
     void PlaceMarks();
+    void PlaceLabels();
     void OnPlotAreaChanged(const QRectF& area);
-    /// Seconds per logical pixel of the plot.
-    double SecondsPerPixel() const;
-    double TimeAt(const QPoint& position) const;
+    /// (t, value) as shares of the axes shown, as the series hold them.
+    QPointF Shares(double t, double value) const;
+    /// Where (t, value) is drawn in the chart's own coordinates, kept within a few plots of
+    /// the plot so that far rows stay whole pixels.
+    QPointF ChartPositionOf(double t, double value) const;
+    /// The share of the time shown at a viewport position.
+    double TimeShareAt(const QPoint& position) const;
+    /// The run and row nearest to `position`, if the pointer is over the plot.
+    bool NearestRow(const QPoint& position, std::size_t& run, std::size_t& row) const;
+    void ShowTip(const QPoint& position, const QPoint& global);
+    void HideTip();
 
     const GraphTable& data_;
     double BatchRow::*field_;
@@ -115,10 +144,16 @@ private:
     QCategoryAxis* timeAxis_ = nullptr;
     QCategoryAxis* valueAxis_ = nullptr;
     std::vector<QLineSeries*> curves_;
+    std::vector<QScatterSeries*> dots_;          ///< per run: its row when it has only one
+    std::vector<std::vector<std::size_t>> kept_; ///< per run: the rows drawn
     QLineSeries* zeroLine_ = nullptr;
     std::vector<std::size_t> markedRuns_;
     std::vector<QScatterSeries*> marks_;
     std::vector<QLineSeries*> markLines_;
+    std::vector<QGraphicsSimpleTextItem*> markLabels_;
+    QScatterSeries* hoverMark_ = nullptr;
+    QPointF hovered_; ///< (T, value) of the row marked
+    TextLanguage language_ = TextLanguage::Chinese;
     ValueRange timeRange_{0, 1};
     ValueRange valueRange_{0, 1};
     QRectF plotArea_;

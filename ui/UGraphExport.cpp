@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace velomat {
@@ -40,14 +43,54 @@ void WritePng(QIODevice& file, QSize size, double ratio, const QColor& backgroun
         throw SaveStreamError();
 }
 
+/// A font family list for a renderer that knows neither Qt's names nor its fallbacks: the
+/// face Qt draws `family` with, a sans face with the Chinese characters, then the generic
+/// family. Example: "Sans Serif" gives "'DejaVu Sans', 'Noto Sans CJK SC', sans-serif".
+QString SvgFontFamilies(const QString& family) {
+    QStringList names{QFontInfo(QFont(family)).family()};
+    for (const QString& chinese : QFontDatabase::families(QFontDatabase::SimplifiedChinese)) {
+        if (chinese.contains(QLatin1String("Sans")) && !chinese.contains(QLatin1String("Mono"))) {
+            names.append(chinese);
+            break;
+        }
+    }
+    names.removeDuplicates();
+    names.removeAll(QString());
+    QString list;
+    for (const QString& name : names)
+        list += QLatin1Char('\'') + QString(name).remove(QLatin1Char('\'')) + QStringLiteral("', ");
+    return list + QStringLiteral("sans-serif");
+}
+
+/// The SVG with every font-family naming real families and a generic one: Qt writes the
+/// family asked for ("Sans Serif"), a name only Qt knows.
+QByteArray WithRealFontFamilies(const QByteArray& svg) {
+    static const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+    QString text = QString::fromUtf8(svg);
+    QString out;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : family.globalMatch(text)) {
+        out += QStringView(text).mid(from, match.capturedStart() - from);
+        out += QStringLiteral("font-family=\"%1\"").arg(SvgFontFamilies(match.captured(1)));
+        from = match.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
+    return out.toUtf8();
+}
+
 void WriteSvg(QIODevice& file, QSize size, const std::function<void(QPainter&)>& paint) {
+    QBuffer drawn;
+    drawn.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&drawn);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setResolution(kPdfResolution);
     svg.setTitle(kTitle);
     PaintOn(svg, paint);
+    const QByteArray bytes = WithRealFontFamilies(drawn.data());
+    if (file.write(bytes) != bytes.size())
+        throw SaveStreamError();
 }
 
 void WritePdf(QIODevice& file, QSize size, const std::function<void(QPainter&)>& paint) {

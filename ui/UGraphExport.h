@@ -2,10 +2,11 @@
 // Pictures of the graph window's charts as files: PNG, SVG and PDF.
 //
 // The picture is drawn by a caller's function in logical pixels on a canvas of a given size;
-// a PNG holds it at a device pixel ratio (the screen's, or 2 when asked), SVG (QSvgGenerator)
-// and PDF (QPdfWriter, one page of the canvas's size at 96 logical pixels per inch) hold it as
-// vector drawing. The file is made in memory, then written beside the target with every write
-// checked, and replaces the target only when complete
+// a PNG holds it at a device pixel ratio (the screen's, or 2 when asked), SVG (QSvgGenerator,
+// its font families rewritten as the names of the faces drawn with and "sans-serif", which
+// every renderer knows) and PDF (QPdfWriter, one page of the canvas's size at 96 logical
+// pixels per inch) hold it as vector drawing. The file is made in memory, then written beside
+// the target with every write checked, and replaces the target only when complete
 // (results/ResultFile.h): a failure throws CannotCreateFileError ("Cannot create file <path>")
 // when the file cannot be made at all, SaveStreamError ("Failed to Save Stream") when writing
 // it failed, and leaves the file that was there as it was.

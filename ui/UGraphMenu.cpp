@@ -8,11 +8,15 @@
 #include "ui/UGraphExport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QScopeGuard>
 
 namespace velomat {
 
-GraphMenuItem::GraphMenuItem(MemoTableMenu& menu, ResultArea& area, QWidget* mainWindow)
-    : QObject(mainWindow), menu_(menu), area_(area), mainWindow_(mainWindow) {
+GraphMenuItem::GraphMenuItem(MemoTableMenu& menu, ResultArea& area, QWidget* mainWindow,
+                             std::function<TextLanguage()> language)
+    : QObject(mainWindow), menu_(menu), area_(area), mainWindow_(mainWindow),
+      language_(std::move(language)) {
     setObjectName(QStringLiteral("GraphMenuItem"));
     MnuGraph = new QAction(QStringLiteral("绘图Graph…"), mainWindow);
     MnuGraph->setObjectName(QStringLiteral("MnuGraph"));
@@ -24,18 +28,23 @@ GraphMenuItem::GraphMenuItem(MemoTableMenu& menu, ResultArea& area, QWidget* mai
     GraphDlg =
         new RememberingFileDialog(mainWindow, QStringLiteral("GraphDlg"), QFileDialog::AcceptSave,
                                   filters, GraphFileSuffix(filters.front()));
+    GraphDlg->AskBeforeReplacing(QStringLiteral("导出图像Export Graph"),
+                                 QStringLiteral("motion-graph.png"));
     // A name typed without a suffix gets the one of the type chosen.
     connect(GraphDlg, &QFileDialog::filterSelected, GraphDlg,
             [this](const QString& filter) { GraphDlg->setDefaultSuffix(GraphFileSuffix(filter)); });
 }
 
 TFrmGraph* GraphMenuItem::MnuGraphClick() {
+    // A big table takes a while to read and draw.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     BatchTable table = ReadAreaTable(area_);
     if (table.rows.empty()) {
         menu_.Say(QStringLiteral("没有批计算结果行 / No batch lines found"));
         return nullptr;
     }
-    auto* graph = new TFrmGraph(std::move(table), GraphDlg, mainWindow_);
+    auto* graph = new TFrmGraph(std::move(table), GraphDlg, mainWindow_, language_());
     graph->show();
     return graph;
 }

@@ -8,7 +8,10 @@
 // The graph windows share one export dialog, GraphDlg, so that it offers the folder and type
 // of the last export whichever window made it.
 
+#include "motion/TextLanguage.h"
+
 #include <QObject>
+#include <functional>
 
 class QAction;
 
@@ -22,19 +25,23 @@ class TFrmGraph;
 class GraphMenuItem : public QObject {
     Q_OBJECT
 public:
-    /// Adds the item to `menu`; the action, the dialog and the windows belong to `mainWindow`.
-    GraphMenuItem(MemoTableMenu& menu, ResultArea& area, QWidget* mainWindow);
+    /// Adds the item to `menu`; the action, the dialog and the windows belong to `mainWindow`;
+    /// each window opens in the language `language` gives then.
+    GraphMenuItem(MemoTableMenu& menu, ResultArea& area, QWidget* mainWindow,
+                  std::function<TextLanguage()> language);
 
     QAction* MnuGraph = nullptr;
     RememberingFileDialog* GraphDlg = nullptr;
 
-    /// Opens and shows a graph window on the area's table; nullptr when it has no batch line.
+    /// Opens and shows a graph window on the area's table, with a busy cursor while it is
+    /// built; nullptr when it has no batch line.
     TFrmGraph* MnuGraphClick();
 
 private:
     MemoTableMenu& menu_;
     ResultArea& area_;
     QWidget* mainWindow_;
+    std::function<TextLanguage()> language_;
 };
 
 } // namespace velomat

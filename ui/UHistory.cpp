@@ -329,8 +329,8 @@ TFrmGraph* TFrmHistory::BtnGraphClick() {
                     : QStringLiteral("None of these entries has a solution"));
         return nullptr;
     }
-    auto* window =
-        new TFrmGraph(std::move(graph.table), graphDialog_.data(), this, std::move(graph.names));
+    auto* window = new TFrmGraph(std::move(graph.table), graphDialog_.data(), this, language_,
+                                 std::move(graph.names));
     window->show();
     if (graph.leftOut > 0)
         Say(chinese ? QStringLiteral("%1 条记录没有解，未画").arg(graph.leftOut)

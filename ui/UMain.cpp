@@ -30,7 +30,9 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     ConnectHandlers();
     results_ = std::make_unique<ResultArea>(Memo);
     MemoMenu = new MemoTableMenu(*results_, StatusBar1, this);
-    new GraphMenuItem(*MemoMenu, *results_, this); // belongs to the window
+    new GraphMenuItem(*MemoMenu, *results_, this, [this] {
+        return settings_->bChinese ? TextLanguage::Chinese : TextLanguage::English;
+    }); // belongs to the window
     new EnterClicksButtons(this);
     settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };

@@ -1,6 +1,7 @@
 #include "ui/UMain.h"
 // The interface language: the caption tables and the Set menu.
 #include "ui/CaptionTable.h"
+#include "ui/UGraph.h"
 #include "ui/UHistory.h"
 
 #include <QAbstractButton>
@@ -46,6 +47,8 @@ void TFrmMain::MnuChineseClick() {
     UndoSelfToggle(sender(), MnuChinese);
     settings_->bChinese = true;
     ApplyChineseTexts();
+    for (TFrmGraph* graph : findChildren<TFrmGraph*>())
+        graph->SetLanguage(TextLanguage::Chinese);
     if (frmHistory_)
         frmHistory_->SetLanguage(TextLanguage::Chinese);
 }
@@ -54,6 +57,8 @@ void TFrmMain::MnuEnglishClick() {
     UndoSelfToggle(sender(), MnuEnglish);
     settings_->bChinese = false;
     ApplyEnglishTexts();
+    for (TFrmGraph* graph : findChildren<TFrmGraph*>())
+        graph->SetLanguage(TextLanguage::English);
     if (frmHistory_)
         frmHistory_->SetLanguage(TextLanguage::English);
 }

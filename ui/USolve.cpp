@@ -4,6 +4,8 @@
 
 #include "app/EventGuard.h"
 #include "motion/GravityPresets.h"
+#include "ui/EnterClicksButtons.h"
+#include "ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,7 +16,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace velomat {
 namespace {
@@ -79,17 +85,50 @@ QPushButton* Button(QWidget* parent, const char16_t* name, QRect geometry) {
 TFrmSolve::TFrmSolve(QWidget* owner)
     : FixedDialog(owner, QStringLiteral("FrmSolve"), QStringLiteral("求解全部Solve All"),
                   QSize(kClientWidth, kClientHeight), 15) {
+    BuildPanel();
     BuildRows();
     BuildColumns();
     ConnectHandlers();
     ApplyCaptions();
     ClearAnswer();
+    new EnterClicksButtons(this); // as in the main window: Return clicks the focused button
+}
+
+// Every control sits on a panel of the window's full size inside a scroll area, so the window
+// can be made smaller than its panel where the screen's available area is (a small screen, or
+// a large scale factor) and still reach every control.
+void TFrmSolve::BuildPanel() {
+    ScrSolve = new QScrollArea(this);
+    ScrSolve->setObjectName(QStringLiteral("ScrSolve"));
+    ScrSolve->setFrameShape(QFrame::NoFrame);
+    PnlSolve = new QWidget;
+    PnlSolve->setObjectName(QStringLiteral("PnlSolve"));
+    PnlSolve->setFixedSize(kClientWidth, kClientHeight);
+    ScrSolve->setWidget(PnlSolve);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ScrSolve);
+}
+
+void TFrmSolve::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        FitOnScreen();
+    FixedDialog::showEvent(event);
+}
+
+void TFrmSolve::FitOnScreen() {
+    FitInto(screen() != nullptr ? screen()->availableGeometry().size()
+                                : QSize(kClientWidth, kClientHeight) + QSize(16, 40));
+}
+
+void TFrmSolve::FitInto(QSize available) {
+    setFixedSize(BoundedToArea(QSize(kClientWidth, kClientHeight), available));
 }
 
 void TFrmSolve::BuildRows() {
     int top = kRowTop;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
-        rows_[k] = new SolveRow(this, kMotionQuantities[k], top);
+        rows_[k] = new SolveRow(PnlSolve, kMotionQuantities[k], top);
         top += kRowStep;
     }
     const auto bind = [&](Quantity q, QCheckBox*& known, QLabel*& caption, QLineEdit*& value,
@@ -106,21 +145,21 @@ void TFrmSolve::BuildRows() {
     bind(Quantity::T, ChkKnownT, LblKnownT, EditKnownT, CmbUnitT);
     bind(Quantity::S, ChkKnownS, LblKnownS, EditKnownS, CmbUnitS);
     BuildGravityMenu();
-    BtnSolve = Button(this, u"BtnSolve", {616, kRowTop, 148, 25});
-    LblDigits = Place<QLabel>(this, u"LblDigits", {616, kRowTop + kRowStep, 148, 23});
-    CmbDigits = Place<QComboBox>(this, u"CmbDigits", {616, kRowTop + 2 * kRowStep, 148, 23});
+    BtnSolve = Button(PnlSolve, u"BtnSolve", {616, kRowTop, 148, 25});
+    LblDigits = Place<QLabel>(PnlSolve, u"LblDigits", {616, kRowTop + kRowStep, 148, 23});
+    CmbDigits = Place<QComboBox>(PnlSolve, u"CmbDigits", {616, kRowTop + 2 * kRowStep, 148, 23});
     for (const int digits : {kProgramDigits, 3, 4, 5, 6})
         CmbDigits->addItem(QString::number(digits), digits);
     LblDigits->setBuddy(CmbDigits);
-    BtnClose = Button(this, u"BtnClose", {616, kRowTop + 4 * kRowStep, 148, 25});
-    BtnHistory = Button(this, u"BtnHistory", {616, kRowTop + 3 * kRowStep, 148, 25});
-    LblReason = Place<QLabel>(this, u"LblReason", {16, kRowTop + 5 * kRowStep + 4, 748, 23});
+    BtnClose = Button(PnlSolve, u"BtnClose", {616, kRowTop + 4 * kRowStep, 148, 25});
+    BtnHistory = Button(PnlSolve, u"BtnHistory", {616, kRowTop + 3 * kRowStep, 148, 25});
+    LblReason = Place<QLabel>(PnlSolve, u"LblReason", {16, kRowTop + 5 * kRowStep + 4, 748, 23});
     LblReason->setTextFormat(Qt::PlainText);
 }
 
 // A small button at the end of the acceleration row, its menu the presets.
 void TFrmSolve::BuildGravityMenu() {
-    BtnGravity = Place<QToolButton>(this, u"BtnGravity", {570, kRowTop + 2 * kRowStep, 34, 23});
+    BtnGravity = Place<QToolButton>(PnlSolve, u"BtnGravity", {570, kRowTop + 2 * kRowStep, 34, 23});
     BtnGravity->setText(QStringLiteral("g"));
     BtnGravity->setPopupMode(QToolButton::InstantPopup);
     MenuGravity = new QMenu(BtnGravity);
@@ -145,7 +184,7 @@ void TFrmSolve::BuildColumns() {
                             const char16_t* resultName, QPlainTextEdit* TFrmSolve::*working,
                             const char16_t* workingName, QPushButton* TFrmSolve::*apply,
                             const char16_t* applyName) {
-        QGroupBox* box = Place<QGroupBox>(this, groupName, {left, kColumnTop, width, height});
+        QGroupBox* box = Place<QGroupBox>(PnlSolve, groupName, {left, kColumnTop, width, height});
         box->setTitle(title);
         this->*group = box;
         QLabel* lines = Place<QLabel>(box, resultName, {10, 32, width - 20, 52});

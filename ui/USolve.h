@@ -36,6 +36,8 @@
 #include <optional>
 
 class QCheckBox;
+class QScrollArea;
+class QShowEvent;
 class QComboBox;
 class QMenu;
 class QToolButton;
@@ -67,6 +69,9 @@ public:
     void Load(const SinglePageBoxes& boxes, TextLanguage language);
     /// Load, then shows the window modally until it is closed.
     void Run(const SinglePageBoxes& boxes, TextLanguage language);
+    /// Sizes the window for a screen whose available area is `available`: its full size, or
+    /// less with its controls scrolled. Showing the window does this for its own screen.
+    void FitInto(QSize available);
 
     // One row per quantity: the "known" tick, the caption, the value from the boxes.
     QCheckBox* ChkKnownV0 = nullptr;
@@ -107,6 +112,9 @@ public:
     QPlainTextEdit* MemoWorking2 = nullptr;
     QPushButton* BtnApply1 = nullptr;
     QPushButton* BtnApply2 = nullptr;
+    /// The window's controls on a panel of its full size, scrolled where the screen is smaller.
+    QScrollArea* ScrSolve = nullptr;
+    QWidget* PnlSolve = nullptr;
 
     /// Ticks exactly these quantities as known.
     void SetKnowns(const std::vector<Quantity>& knowns);
@@ -132,6 +140,9 @@ private:
         QPushButton* apply;
     };
 
+    void showEvent(QShowEvent* event) override;
+    void BuildPanel();
+    void FitOnScreen(); ///< FitInto the available area of the window's screen
     void BuildRows();
     void BuildGravityMenu();
     void ApplyGravity(std::size_t preset);

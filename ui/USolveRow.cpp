@@ -68,6 +68,10 @@ TypedValue SolveRow::Read() {
 }
 
 void SolveRow::SetLanguage(TextLanguage language) {
+    // The tick and the box are named by the row's caption, in the language of the captions:
+    // "已知 初始速度V0".
+    known->setAccessibleName(known->text() + QLatin1Char(' ') + caption->text());
+    value->setAccessibleName(caption->text());
     const QString name = FromUtf8(QuantityName(quantity));
     unit->setAccessibleName(language == TextLanguage::Chinese ? name + QStringLiteral("的单位")
                                                               : QStringLiteral("Unit of ") + name);

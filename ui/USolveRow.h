@@ -1,7 +1,7 @@
 #pragma once
 // One quantity's row of the Solve All window (ui/USolve.h): the "known" tick, the caption, the
 // value as the user types it (a number, optionally followed by a unit: "36 km/h") and the
-// unit choice. The controls are children of the window, named for the quantity (ChkKnownV0,
+// unit choice. The controls are children of the window's panel, named for the quantity (ChkKnownV0,
 // LblKnownV0, EditKnownV0, CmbUnitV0).
 //
 // The value is edited here, in the row's unit; the window reads it with ReadTypedValue

@@ -5,6 +5,7 @@
 // ParseNumber at least 2.5x faster than strtod and within 1.5x of from_chars. Compare the
 // items_per_second of the rows (run with --benchmark_repetitions=3 for medians).
 
+#include "bench/support/MotionInputs.h"
 #include "motion/NumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -18,42 +19,12 @@
 
 namespace {
 
-/// Half batch-like values (times, velocities, positions of a run with T1 0, DeltaT 0.01,
-/// S0 = V0 = A = 1, as the batch lines carry them: 0.01, 1.01, 1.01005 ...) and a few typed
-/// ones, half random magnitudes across the double range.
 const std::vector<double>& Values() {
-    static const std::vector<double> values = [] {
-        std::vector<double> v;
-        for (int i = 0; i < 170; ++i) {
-            const double t = i * 0.01;
-            v.push_back(t);
-            v.push_back(1.0 * t + 1.0);
-            v.push_back(1.0 * t + 1.0 + 1.0 * t * t * 0.5);
-        }
-        for (const double typed : {0.98, 2.4602, 9.8, -3.75, 100.0, 0.5}) {
-            v.push_back(typed);
-        }
-        std::mt19937_64 random(1);
-        std::uniform_real_distribution<double> mantissa(1.0, 10.0);
-        std::uniform_int_distribution<int> exponent(-300, 300);
-        while (v.size() < 1024) {
-            v.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
-        }
-        return v;
-    }();
-    return values;
+    return velomat::bench::NumberValues();
 }
 
-/// The same values as texts, as the edit boxes hold them.
 const std::vector<std::string>& Texts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> t;
-        for (const double value : Values()) {
-            t.push_back(velomat::FormatNumber(value));
-        }
-        return t;
-    }();
-    return texts;
+    return velomat::bench::NumberTexts();
 }
 
 void BM_FormatNumber(benchmark::State& state) {

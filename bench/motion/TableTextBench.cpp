@@ -4,6 +4,7 @@
 // (fmemopen). Every program writes the same precomputed rows, so only the formatting is
 // measured. Goal: at least 5 million rows per second; compare the rows of one run.
 
+#include "bench/support/MotionInputs.h"
 #include "motion/Batch.h"
 #include "motion/MotionRecord.h"
 #include "motion/TableText.h"
@@ -27,13 +28,7 @@ struct Rows {
 /// The sample motion over small steps: times and positions with full 15-digit texts.
 const Rows& Values() {
     static const Rows rows = [] {
-        velomat::MotionRecord r;
-        r.S0 = 1;
-        r.V0 = 1;
-        r.A = 1;
-        r.T1 = 0;
-        r.T2 = 1000;
-        r.DeltaT = 1000.0 / kRows * 1.0000001;
+        const velomat::MotionRecord r = velomat::bench::SampleMotion(kRows);
         velomat::BatchState b;
         velomat::RecreateSeries(b, kRows);
         Rows v;

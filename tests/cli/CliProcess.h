@@ -100,13 +100,31 @@ inline void CollectOutput(int outFd, int errFd, const CliConditions& conditions,
 /// on outFd and its standard error on errFd; returns its process id, or -1.
 inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions& conditions,
                       int outFd, int errFd) {
+#ifdef VELOMAT_CLI_LAUNCHER
+    // Through an emulator (a cross build): the launcher's words, the changed variables for the
+    // emulated program only ("-E"; a preloaded library is the program's, not the emulator's),
+    // then the program, which keeps its own name as argv[0] ("-0").
+    std::vector<const char*> argv{VELOMAT_CLI_LAUNCHER};
+    for (const std::string& change : conditions.environment) {
+        argv.push_back("-E");
+        argv.push_back(change.c_str());
+    }
+    for (const char* word : {"-0", "velomat-cli", VELOMAT_CLI_EXE}) {
+        argv.push_back(word);
+    }
+    const char* const program = argv[0];
+    const std::vector<std::string> hostChanges;
+#else
     std::vector<const char*> argv{"velomat-cli"};
+    const char* const program = VELOMAT_CLI_EXE;
+    const std::vector<std::string>& hostChanges = conditions.environment;
+#endif
     for (const std::string& arg : args) {
         argv.push_back(arg.c_str());
     }
     argv.push_back(nullptr);
     // Built before the fork: between fork and exec only async-signal-safe calls.
-    const std::vector<std::string> environment = ChangedEnvironment(conditions.environment);
+    const std::vector<std::string> environment = ChangedEnvironment(hostChanges);
     std::vector<const char*> envp;
     for (const std::string& entry : environment) {
         envp.push_back(entry.c_str());
@@ -120,7 +138,7 @@ inline pid_t StartCli(const std::vector<std::string>& args, const CliConditions&
         ::setrlimit(RLIMIT_FSIZE, &limit);
         ::signal(SIGPIPE, conditions.ignoreSigpipe ? SIG_IGN : SIG_DFL);
         ::signal(SIGXFSZ, conditions.ignoreSigxfsz ? SIG_IGN : SIG_DFL);
-        ::execve(VELOMAT_CLI_EXE, const_cast<char* const*>(argv.data()),
+        ::execve(program, const_cast<char* const*>(argv.data()),
                  const_cast<char* const*>(envp.data()));
         ::_exit(127);
     }

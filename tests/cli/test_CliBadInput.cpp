@@ -157,7 +157,7 @@ TEST(CliBadInput, UsageErrors) {
          "--format: csv not in {lines,json}"},
         {"unknown separator",
          {"table", "--t1", "0", "--t2", "1", "--dt", "1", "--decimal-separator", ";"},
-         "--decimal-separator: ; not in {.,,}"},
+         "--decimal-separator must be '.' or ','"},
         {"json numbers without json",
          {"table", "--t1", "0", "--t2", "1", "--dt", "1", "--json-numbers"},
          "--json-numbers: needs --format json"},

@@ -67,6 +67,21 @@ TEST(CliOutput, FileHoldsWhatStandardOutputGetsAndCsvStartsWithAByteOrderMark) {
     }
 }
 
+TEST(CliOutput, DashIsStandardOutput) {
+    TempFolder folder;
+    const CliResult piped = RunCli(Table("5", "csv"));
+    ASSERT_EQ(piped.exitCode, 0);
+    char here[4096];
+    ASSERT_NE(::getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(::chdir(std::string(folder / "").c_str()), 0);
+    const CliResult dashed = RunCli(WithOutput(Table("5", "csv"), "-"));
+    ASSERT_EQ(::chdir(here), 0);
+    EXPECT_EQ(dashed.exitCode, 0);
+    EXPECT_EQ(dashed.err, "");
+    EXPECT_EQ(dashed.out, piped.out) << "no byte order mark: it is standard output";
+    EXPECT_TRUE(folder.Names().empty()) << "no file named -";
+}
+
 TEST(CliOutput, ReplacesAFileKeepingItsPermissionsAndLinks) {
     TempFolder folder;
     const std::string path = folder / "run.txt";

@@ -34,6 +34,9 @@ struct TableCase {
     const char* fault; ///< the expected message, "" for none
 };
 
+constexpr const char* kNoRows =
+    "velomat-cli: the run has no rows: no whole step DeltaT fits from T1 to T2\n";
+
 constexpr const char* kTooManyRows = "Too many rows: (T2-T1)/DeltaT must be below 2147483648";
 
 const TableCase kCases[] = {
@@ -149,7 +152,7 @@ TEST(CliTable, EveryFormatWritesWhatTheCoreWrites) {
             const CliResult result = RunCli(Arguments(c, f.format));
             if (core.fault.empty()) {
                 EXPECT_EQ(result.exitCode, 0);
-                EXPECT_EQ(result.err, "");
+                EXPECT_EQ(result.err, core.rows == 0 ? kNoRows : "");
                 EXPECT_TRUE(result.out == f.bytes) << "output differs from the core's";
             } else {
                 EXPECT_EQ(result.exitCode, 1);
@@ -206,6 +209,28 @@ TEST(CliTable, JsonTexts) {
         const CliResult result = RunCli(args);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(result.out, c.bytes);
+    }
+}
+
+TEST(CliTable, AFaultInARowEndsTheJsonArrayAfterTheRowsBeforeIt) {
+    const TableCase& c = kCases[14]; // position overflows in row 19
+    ASSERT_EQ(c.rows, 19);
+    for (const bool numbers : {false, true}) {
+        SCOPED_TRACE(numbers ? "numbers" : "texts");
+        std::vector<std::string> args = Arguments(c, "json");
+        if (numbers) {
+            args.push_back("--json-numbers");
+        }
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "velomat-cli: Floating point overflow\n");
+        ASSERT_GE(result.out.size(), 4u);
+        EXPECT_EQ(result.out.substr(result.out.size() - 4), "}\n]\n") << "closed after a row";
+        std::size_t rows = 0;
+        for (std::size_t at = 0; (at = result.out.find("{\"ID\"", at)) != std::string::npos; ++at) {
+            ++rows;
+        }
+        EXPECT_EQ(rows, 19u);
     }
 }
 

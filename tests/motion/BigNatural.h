@@ -4,6 +4,8 @@
 // 32-bit limbs, schoolbook steps, no cleverness that could share a mistake with the code under
 // test.
 
+#include "motion/Arithmetic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <compare>
@@ -136,11 +138,11 @@ public:
         }
     }
 
-    long double ToNearestExtended() const {
+    Ext ToNearestExtended() const {
         std::uint64_t significand = 0;
         int exponent = 0;
         NearestExtended(significand, exponent);
-        return std::ldexp(static_cast<long double>(significand), exponent);
+        return ExtFromParts(significand, exponent);
     }
 
     friend std::strong_ordering operator<=>(const BigNatural& a, const BigNatural& b) {

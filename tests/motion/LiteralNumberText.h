@@ -5,12 +5,14 @@
 //   - the powers of ten come from exact big integers (BigNatural), not from the program's
 //     tables;
 //   - the reader accumulates each digit in extended (acc * 10, then + d) and finds its faults
-//     by the hardware's sticky flags;
-//   - the writer rounds with nearbyintl, prints the 18 digits with snprintf and cuts them as
-//     characters, carrying digit by digit.
+//     by testing every intermediate for infinity and by the fault of Store;
+//   - the writer rounds to a whole number by comparing the fraction with one half, prints the
+//     18 digits with snprintf and cuts them as characters, carrying digit by digit.
 // It is slow and meant only for tests.
 
 #include "BigNatural.h"
+#include "motion/Arithmetic.h"
+#include "motion/Errors.h"
 
 #include <cfenv>
 #include <cmath>
@@ -20,9 +22,9 @@
 namespace velomat::testing::literal {
 
 struct Tables {
-    long double units[32];
-    long double middle[16];
-    long double high[10];
+    Ext units[32];
+    Ext middle[16];
+    Ext high[10];
 };
 
 inline const Tables& PowerTables() {
@@ -42,31 +44,31 @@ inline const Tables& PowerTables() {
     return tables;
 }
 
-inline long double Scale(long double v, long long k) {
+inline Ext Scale(Ext v, long long k) {
     const Tables& t = PowerTables();
     if (k == 0) {
         return v;
     }
     if (k > 0) {
-        v = v * t.units[k % 32];
+        v = Mul(v, t.units[k % 32]);
         if ((k / 32) % 16 != 0) {
-            v = v * t.middle[(k / 32) % 16];
+            v = Mul(v, t.middle[(k / 32) % 16]);
         }
         if (k / 512 != 0) {
-            v = v * t.high[k / 512];
+            v = Mul(v, t.high[k / 512]);
         }
         return v;
     }
     const long long n = -k;
     if (n >= 5120) {
-        return 0;
+        return Ext{};
     }
-    v = v / t.units[n % 32];
+    v = Div(v, t.units[n % 32]);
     if ((n / 32) % 16 != 0) {
-        v = v / t.middle[(n / 32) % 16];
+        v = Div(v, t.middle[(n / 32) % 16]);
     }
     if (n / 512 != 0) {
-        v = v / t.high[n / 512];
+        v = Div(v, t.high[n / 512]);
     }
     return v;
 }
@@ -79,6 +81,26 @@ inline long long FloorDivide(long long a, long long b) {
     return q;
 }
 
+/// The whole number nearest to 0 <= y < 2^63, ties to even.
+inline Ext NearestWhole(Ext y) {
+    const Ext half = ExtFromParts(1, -1);
+    const Ext below = Floor(y);
+    const Ext fraction = Sub(y, below);
+    const bool odd = Mul(Floor(Mul(below, half)), WidenWhole(2)) != below;
+    const bool up = fraction > half || (fraction == half && odd);
+    return up ? Add(below, WidenWhole(1)) : below;
+}
+
+/// A whole number 0 <= y < 2^64 as an integer, in two halves of 32 bits that each are exact
+/// as doubles.
+inline unsigned long long WholeValue(Ext y) {
+    const Ext split = WidenWhole(std::uint64_t{1} << 32);
+    const Ext high = Floor(Div(y, split));
+    const Ext low = Sub(y, Mul(high, split));
+    return (static_cast<unsigned long long>(Store(high)) << 32) +
+           static_cast<unsigned long long>(Store(low));
+}
+
 inline std::string Format(double x, char separator) {
     if (x == 0) {
         return "0";
@@ -89,17 +111,17 @@ inline std::string Format(double x, char separator) {
     if (std::isinf(x)) {
         return x > 0 ? "INF" : "-INF";
     }
-    const long double wide = x;
+    const Ext wide = Widen(x);
     const long long e2 = std::ilogb(x);
     long long e = FloorDivide(e2 * 19728, 65536) + 1;
-    long double y = std::nearbyint(Scale(std::fabs(wide), 18 - e));
-    if (y >= static_cast<long double>(1000000000000000000ULL)) {
-        y = y / 10;
+    Ext y = NearestWhole(Scale(Abs(wide), 18 - e));
+    if (y >= WidenWhole(1000000000000000000ULL)) {
+        y = Div(y, WidenWhole(10));
         e = e + 1;
     }
-    y = std::nearbyint(y);
+    y = NearestWhole(y);
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%018llu", static_cast<unsigned long long>(y));
+    std::snprintf(buffer, sizeof buffer, "%018llu", WholeValue(y));
     std::string d(buffer);
 
     const bool roundUp = d[15] >= '5';
@@ -165,8 +187,8 @@ inline bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-/// Runs in its own floating-point environment (faults held, flags cleared, to nearest) and
-/// restores the caller's.
+/// Runs in its own floating-point environment (faults held, to nearest, as the hardware's
+/// extended arithmetic needs) and restores the caller's.
 inline Reading Parse(const std::string& text, char separator) {
     std::fenv_t saved;
     std::feholdexcept(&saved);
@@ -186,18 +208,22 @@ inline Reading Parse(const std::string& text, char separator) {
         ++i;
     }
     const std::size_t mark = i;
-    long double acc = 0;
+    const Ext ten = WidenWhole(10);
+    Ext acc{};
+    bool accFinite = true;
     while (i < size && IsDigit(text[i])) {
-        acc = acc * 10;
-        acc = acc + (text[i] - '0');
+        acc = Mul(acc, ten);
+        acc = Add(acc, WidenWhole(static_cast<unsigned>(text[i] - '0')));
+        accFinite = accFinite && IsFinite(acc);
         ++i;
     }
     long long f = 0;
     if (i < size && text[i] == separator) {
         ++i;
         while (i < size && IsDigit(text[i])) {
-            acc = acc * 10;
-            acc = acc + (text[i] - '0');
+            acc = Mul(acc, ten);
+            acc = Add(acc, WidenWhole(static_cast<unsigned>(text[i] - '0')));
+            accFinite = accFinite && IsFinite(acc);
             ++i;
             ++f;
         }
@@ -230,18 +256,17 @@ inline Reading Parse(const std::string& text, char separator) {
     if (i != size) {
         return finish(Outcome::ConvertError, 0);
     }
-    // The volatile accesses keep the arithmetic on its side of the flag tests: the compiler
-    // does not know that the tests read what the arithmetic sets.
-    volatile long double scaled = Scale(acc, n - f);
-    if (std::fetestexcept(FE_OVERFLOW | FE_INVALID) != 0) {
+    Ext v = Scale(acc, n - f);
+    if (!accFinite || !IsFinite(v)) {
         return finish(Outcome::ConvertError, 0);
     }
-    long double v = scaled;
     if (sign == '-') {
-        v = -v; // exact: no fault possible
+        v = Negate(v); // exact: no fault possible
     }
-    volatile double stored = static_cast<double>(v);
-    if (std::fetestexcept(FE_OVERFLOW) != 0) {
+    double stored = 0;
+    try {
+        stored = Store(v);
+    } catch (const OverflowError&) {
         return finish(Outcome::OverflowError, 0);
     }
     return finish(Outcome::Value, stored);

@@ -3,6 +3,7 @@
 // hand (each row says why); inputs pass through Opaque() so that the x87 unit, not the
 // compiler's constant folding, computes them.
 
+#include "ExtendedValue.h"
 #include "FaultOf.h"
 #include "motion/Arithmetic.h"
 #include "motion/Errors.h"
@@ -11,15 +12,23 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <type_traits>
 
 namespace velomat {
 namespace {
 
 using testing::FaultOf;
 
+using testing::ExtOf;
+
+/// The value, hidden from the compiler's constant folding where the hardware computes.
 template <class T> T Opaque(T value) {
-    volatile T hidden = value;
-    return hidden;
+    if constexpr (std::is_floating_point_v<T>) {
+        volatile T hidden = value;
+        return hidden;
+    } else {
+        return value;
+    }
 }
 
 constexpr const char* kZeroDivide = "Floating point division by zero";
@@ -62,7 +71,7 @@ TEST(Arithmetic, FaultsAreTheProgramsErrorClasses) {
 TEST(Arithmetic, DivisionBySubnormalStaysInsideTheExtendedRange) {
     // 1 / 2^-1074 = 2^1074: an extended value, too large only for a double.
     const Ext quotient = Div(Widen(Opaque(1.0)), Widen(Opaque(0x1p-1074)));
-    EXPECT_EQ(quotient, 0x1p1074L);
+    EXPECT_EQ(quotient, ExtOf(0x1p1074L));
     EXPECT_EQ(FaultOf([&] { Store(quotient); }), kOverflow);
 }
 
@@ -77,22 +86,25 @@ TEST(Arithmetic, StoreRoundsToNearestEvenAndFaultsOnlyOnOverflow) {
     // The largest double is (2^53 - 1) * 2^971; the midpoint to 2^1024 is 2^1024 - 2^970, and
     // ties go to the even neighbour, which is 2^1024: infinity.
     const StoreCase cases[] = {
-        {"largest double", DBL_MAX, DBL_MAX, ""},
-        {"just below the midpoint", 0x1p1024L - 0x1p970L - 0x1p960L, DBL_MAX, ""},
-        {"midpoint above the largest double", 0x1p1024L - 0x1p970L, 0, kOverflow},
-        {"two to the 1024", 0x1p1024L, 0, kOverflow},
-        {"five times ten to the 309", 5e309L, 0, kOverflow},
-        {"negative midpoint", -(0x1p1024L - 0x1p970L), 0, kOverflow},
-        {"negative, just below the midpoint", -(0x1p1024L - 0x1p970L - 0x1p960L), -DBL_MAX, ""},
-        {"half an ulp above one is a tie to even", 1 + 0x1p-53L, 1.0, ""},
-        {"a little more than half an ulp above one", 1 + 0x1p-53L + 0x1p-63L, 1 + 0x1p-52, ""},
-        {"three halves of an ulp above one is a tie to even", 1 + 0x1p-52L + 0x1p-53L, 1 + 0x1p-51,
+        {"largest double", ExtOf(DBL_MAX), DBL_MAX, ""},
+        {"just below the midpoint", ExtOf(0x1p1024L - 0x1p970L - 0x1p960L), DBL_MAX, ""},
+        {"midpoint above the largest double", ExtOf(0x1p1024L - 0x1p970L), 0, kOverflow},
+        {"two to the 1024", ExtOf(0x1p1024L), 0, kOverflow},
+        {"two to the 1030", ExtOf(0x1p1030L), 0, kOverflow},
+        {"negative midpoint", ExtOf(-(0x1p1024L - 0x1p970L)), 0, kOverflow},
+        {"negative, just below the midpoint", ExtOf(-(0x1p1024L - 0x1p970L - 0x1p960L)), -DBL_MAX,
          ""},
-        {"subnormal", 0x1p-1070L, 0x1p-1070, ""},
-        {"half the smallest subnormal rounds to zero", 0x1p-1075L, 0.0, ""},
-        {"just above half the smallest subnormal", 0x1p-1075L + 0x1p-1100L, 0x1p-1074, ""},
-        {"one and a half smallest subnormals tie to even", 0x1p-1074L + 0x1p-1075L, 0x1p-1073, ""},
-        {"far below the double range", 0x1p-5000L, 0.0, ""},
+        {"half an ulp above one is a tie to even", ExtOf(1 + 0x1p-53L), 1.0, ""},
+        {"a little more than half an ulp above one", ExtOf(1 + 0x1p-53L + 0x1p-63L), 1 + 0x1p-52,
+         ""},
+        {"three halves of an ulp above one is a tie to even", ExtOf(1 + 0x1p-52L + 0x1p-53L),
+         1 + 0x1p-51, ""},
+        {"subnormal", ExtOf(0x1p-1070L), 0x1p-1070, ""},
+        {"half the smallest subnormal rounds to zero", ExtOf(0x1p-1075L), 0.0, ""},
+        {"just above half the smallest subnormal", ExtOf(0x1p-1075L + 0x1p-1100L), 0x1p-1074, ""},
+        {"one and a half smallest subnormals tie to even", ExtOf(0x1p-1074L + 0x1p-1075L),
+         0x1p-1073, ""},
+        {"far below the double range", ExtOf(0x1p-5000L), 0.0, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,18 +119,18 @@ TEST(Arithmetic, StoreRoundsToNearestEvenAndFaultsOnlyOnOverflow) {
 }
 
 TEST(Arithmetic, StoreKeepsTheSignOfZero) {
-    EXPECT_TRUE(std::signbit(Store(Opaque(-0x1p-1100L))));
-    EXPECT_TRUE(std::signbit(Store(Opaque(-0.0L))));
+    EXPECT_TRUE(std::signbit(Store(ExtOf(-0x1p-1100L))));
+    EXPECT_TRUE(std::signbit(Store(ExtOf(-0.0L))));
 }
 
 TEST(Arithmetic, StoreOfNaNIsAnInvalidOperation) {
-    EXPECT_EQ(FaultOf([] { Store(Opaque(std::nanl(""))); }), kInvalid);
+    EXPECT_EQ(FaultOf([] { Store(ExtOf(std::nanl(""))); }), kInvalid);
 }
 
 struct RoundingCase {
     const char* name;
     Ext result;
-    Ext expected;
+    long double expected; // exact in every long double that holds the extended values
 };
 
 TEST(Arithmetic, EachOperationRoundsToASixtyFourBitSignificand) {
@@ -142,7 +154,7 @@ TEST(Arithmetic, EachOperationRoundsToASixtyFourBitSignificand) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.result, c.expected);
+        EXPECT_EQ(c.result, ExtOf(c.expected));
     }
 }
 
@@ -155,13 +167,13 @@ TEST(Arithmetic, SquareRootRoundsOnceToExtended) {
         {"three", Sqrt(Widen(Opaque(3.0))), 0x1.bb67ae8584caa73cp0L},
         {"a square", Sqrt(Widen(Opaque(242.0 * 242.0))), 242.0L},
         {"zero", Sqrt(Widen(Opaque(0.0))), 0.0L},
-        {"beyond the double range", Sqrt(0x1p2050L), 0x1p1025L},
+        {"beyond the double range", Sqrt(ExtOf(0x1p2050L)), 0x1p1025L},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.result, c.expected);
+        EXPECT_EQ(c.result, ExtOf(c.expected));
     }
-    EXPECT_TRUE(std::signbit(Sqrt(Widen(Opaque(-0.0)))));
+    EXPECT_TRUE(std::signbit(Store(Sqrt(Widen(Opaque(-0.0))))));
 }
 
 TEST(Arithmetic, SquareRootOfANegativeValueIsAnInvalidOperation) {

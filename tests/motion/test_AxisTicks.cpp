@@ -1,5 +1,6 @@
 // Round ticks and axis ranges, written as the program writes numbers.
 
+#include "SeparatorScope.h"
 #include "motion/AxisTicks.h"
 #include "motion/NumberText.h"
 
@@ -101,6 +102,69 @@ INSTANTIATE_TEST_SUITE_P(Data, AxisRanges, ::testing::ValuesIn(kRanges),
 
 TEST(AxisTicks, AStepBelowTheSmallestDoubleGivesNoTicks) {
     EXPECT_TRUE(NiceTicks(0, DBL_TRUE_MIN, 10).values.empty());
+}
+
+struct ValueAxisCase {
+    const char* name;
+    ValueRange data;
+    ValueRange axis;
+};
+
+void PrintTo(const ValueAxisCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Margins of 5 % of the spread; zero is reached when it lies within a quarter of it.
+const ValueAxisCase kValueAxes[] = {
+    {"NearZeroFromAbove", {1, 61}, {0, 64}},
+    {"FarFromZero", {100, 160}, {97, 163}},
+    {"NearZeroFromBelow", {-41, -1}, {-43, 0}},
+    {"AcrossZero", {-10, 10}, {-11, 11}},
+    {"JustBeyondAQuarter", {26, 126}, {21, 131}},
+    {"OneValue", {5, 5}, {4.5, 5.5}},
+    {"OneNegativeValue", {-5, -5}, {-5.5, -4.5}},
+    {"OneZero", {0, 0}, {-1, 1}},
+    {"OneSmallestDouble", {DBL_TRUE_MIN, DBL_TRUE_MIN}, {0, 2 * DBL_TRUE_MIN}},
+    {"Empty", {}, {0, 1}},
+    {"BeyondTheDoubleRange", {-1e308, 1e308}, {-1.1e308, 1.1e308}},
+    {"EndsAtTheLargestDouble", {-1.7e308, 1.7e308}, {-DBL_MAX, DBL_MAX}},
+};
+
+class ValueAxes : public ::testing::TestWithParam<ValueAxisCase> {};
+
+TEST_P(ValueAxes, FitTheDataWithASmallMargin) {
+    const ValueAxisCase& c = GetParam();
+    const ValueRange axis = ValueAxisRange(c.data, 0.05);
+    EXPECT_EQ(axis.lo, c.axis.lo);
+    EXPECT_EQ(axis.hi, c.axis.hi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, ValueAxes, ::testing::ValuesIn(kValueAxes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TickText, LargeTicksGetAnExponentWhereThatIsShorter) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {300000000000, "3E11"},
+        {-2500000, "-2.5E6"},
+        {1000000, "1E6"},
+        {999999, "999999"},
+        {1000000.5, "1000000.5"},
+        {1234567, "1234567"},
+        {120000000, "1.2E8"},
+        {0.5, "0.5"},
+        {1e-5, "1E-5"},
+        {1e20, "1E20"},
+        {0, "0"},
+        {-7, "-7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TickText(c.value), c.text) << c.value;
+    const testing::SeparatorScope comma(',');
+    EXPECT_EQ(TickText(-2500000), "-2,5E6");
+    EXPECT_EQ(TickText(1000000.5), "1000000,5");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The start-up's floating-point setting: whatever the x87 unit was set to before, afterwards
 // it computes with a 64-bit significand, rounds to nearest and traps nothing.
 
+#include "ExtendedValue.h"
 #include "motion/Arithmetic.h"
 #include "motion/Errors.h"
 #include "motion/FloatEnvironment.h"
@@ -68,7 +69,7 @@ TEST_F(FloatEnvironmentTest, MasksEveryException) {
     EXPECT_EQ(fegetexcept(), 0) << "no exception enabled, x87 or SSE";
     // An overflowing product gives infinity instead of trapping; Store reports it.
     volatile long double huge = 0x1p16000L;
-    EXPECT_THROW(Store(huge * huge), OverflowError);
+    EXPECT_THROW(Store(testing::ExtOf(huge * huge)), OverflowError);
 }
 
 #else

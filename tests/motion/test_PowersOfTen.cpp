@@ -1,6 +1,7 @@
 // The power-of-ten tables and the scaling built on them, checked against exact integers.
 
 #include "BigNatural.h"
+#include "ExtendedValue.h"
 #include "LiteralNumberText.h"
 #include "motion/PowersOfTen.h"
 
@@ -18,7 +19,7 @@ struct TableEntry {
     const char* table;
     int index;
     int power; // the entry stands for 10^power
-    long double value;
+    Ext value;
 };
 
 std::vector<TableEntry> AllEntries() {
@@ -35,13 +36,7 @@ std::vector<TableEntry> AllEntries() {
     return entries;
 }
 
-/// value = significand * 2^exponent with a 64-bit significand whose top bit is set.
-void Decompose(long double value, std::uint64_t& significand, int& exponent) {
-    int binary = 0;
-    const long double fraction = std::frexp(value, &binary); // in [0.5, 1)
-    significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    exponent = binary - 64;
-}
+using testing::Decompose;
 
 // Nearest means: the distance to 10^n is less than half the spacing 2^exponent of extended
 // values there, i.e. 2 * |10^n - significand * 2^exponent| < 2^exponent. For entries below
@@ -78,15 +73,17 @@ TEST(PowersOfTen, UnitsAreExactUpTo10To27Only) {
 }
 
 TEST(PowersOfTen, ScalingByZeroLeavesTheValueAlone) {
-    EXPECT_EQ(ScaleByPowerOfTen(0x1.23456789abcdef0p-3L, 0), 0x1.23456789abcdef0p-3L);
+    const Ext v = testing::ExtOf(0x1.23456789abcdef0p-3L);
+    EXPECT_EQ(ScaleByPowerOfTen(v, 0), v);
 }
 
 TEST(PowersOfTen, NegativeExponentsFrom5120OnGiveZeroOutright) {
     // The largest extended value divided by 10^5119 is about 1.19e-187; from 10^5120 on the
     // result is 0 by rule, not by underflow.
-    EXPECT_GT(ScaleByPowerOfTen(LDBL_MAX, -5119), 1e-188L);
-    EXPECT_EQ(ScaleByPowerOfTen(LDBL_MAX, -5120), 0.0L);
-    EXPECT_EQ(ScaleByPowerOfTen(LDBL_MAX, -1'000'000'000'000), 0.0L);
+    const Ext largest = ExtFromParts(~std::uint64_t{0}, 16320); // (2^64 - 1) * 2^16320
+    EXPECT_GT(ScaleByPowerOfTen(largest, -5119), Widen(1e-188));
+    EXPECT_EQ(ScaleByPowerOfTen(largest, -5120), Ext{});
+    EXPECT_EQ(ScaleByPowerOfTen(largest, -1'000'000'000'000), Ext{});
 }
 
 TEST(PowersOfTen, SeededRandomScalingsMatchTheLiteralStepsOnExactTables) {
@@ -94,13 +91,12 @@ TEST(PowersOfTen, SeededRandomScalingsMatchTheLiteralStepsOnExactTables) {
     std::uniform_int_distribution<long long> exponents(-5200, 4999);
     std::uniform_real_distribution<double> fractions(1.0, 10.0);
     for (int i = 0; i < 20000; ++i) {
-        const long double v = static_cast<long double>(fractions(random)) *
-                              static_cast<long double>(fractions(random));
+        const Ext v = Mul(Widen(fractions(random)), Widen(fractions(random)));
         const long long k = exponents(random);
-        const long double expected = testing::literal::Scale(v, k);
-        const long double actual = ScaleByPowerOfTen(v, k);
-        if (std::isinf(expected)) {
-            EXPECT_TRUE(std::isinf(actual)) << k;
+        const Ext expected = testing::literal::Scale(v, k);
+        const Ext actual = ScaleByPowerOfTen(v, k);
+        if (!IsFinite(expected)) {
+            EXPECT_FALSE(IsFinite(actual)) << k;
         } else {
             EXPECT_EQ(actual, expected) << k;
         }

@@ -1,19 +1,24 @@
 // The graph window's pictures: PNG, PNG 2×, SVG and PDF files through its export dialog, and
 // failed writes that keep what was there.
 
+#include "ReplaceQuestion.h"
 #include "support/FileSizeLimit.h"
 #include "test_GraphFixture.h"
 #include "ui/RememberingFileDialog.h"
+#include "ui/UGraphAxisTitle.h"
 #include "ui/UGraphMenu.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QUrl>
 #include <sys/stat.h>
 
 namespace velomat::testing {
@@ -34,9 +39,15 @@ protected:
     }
 
     /// Clicks BtnExport; the dialog gets `filter` chosen (unless empty) and `name` typed, and
-    /// is confirmed; every other modal is dismissed. What showed modally, in order.
+    /// is confirmed; the question whether to replace a file is answered yes, every other modal
+    /// is dismissed. What showed modally, in order.
     std::vector<SeenModal> ExportAs(const QString& name, const QString& filter) {
         ModalCatcher catcher([=, this](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box != nullptr && box->button(QMessageBox::Yes) != nullptr) {
+                box->button(QMessageBox::Yes)->click();
+                return;
+            }
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             if (dialog == nullptr) {
                 ModalCatcher::Dismiss(modal);
@@ -101,8 +112,7 @@ TEST_F(GraphExport, PngAtTheScreensRatioAndTwiceAsFine) {
     const QString twice = home_.filePath(QStringLiteral("fine.png"));
     ASSERT_EQ(ExportAs(twice, QStringLiteral("PNG 2× (*.png)")).size(), 1u);
     EXPECT_EQ(Png(twice).size(), Canvas() * 2);
-    EXPECT_EQ(graph_->StatusBar1->currentMessage(),
-              QStringLiteral("已导出 fine.png / Exported fine.png"));
+    EXPECT_EQ(graph_->StatusBar1->currentMessage(), QStringLiteral("已导出 fine.png"));
     // The picture is the charts', not an empty canvas: the curve's colour is in it.
     const QImage image = Png(twice);
     int coloured = 0;
@@ -123,6 +133,76 @@ TEST_F(GraphExport, SvgIsVectorDrawingThatLoads) {
     EXPECT_TRUE(text.contains("<polyline")) << "curves as lines";
     EXPECT_TRUE(text.contains("运动图像Motion Graph"));
     EXPECT_FALSE(text.contains("<image")) << "no picture of pixels inside";
+}
+
+/// The rows of `image` inside `area` holding dark (text) pixels: the first and the last.
+std::pair<int, int> InkRows(const QImage& image, QRect area) {
+    int first = -1;
+    int last = -1;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 110) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(GraphExport, SvgNamesRealFontsAndABrowserDrawsItsTextsAsTheWindowDoes) {
+    const QString path = home_.filePath(QStringLiteral("graph.svg"));
+    ASSERT_EQ(ExportAs(path, QStringLiteral("SVG (*.svg)")).size(), 1u);
+    const QString svg = QString::fromUtf8(ReadTestFile(path));
+    const QString installed = Output(QStandardPaths::findExecutable(QStringLiteral("fc-list")),
+                                     {QStringLiteral(":"), QStringLiteral("family")});
+    QStringList families;
+    for (const QString& line : installed.split(QLatin1Char('\n')))
+        families += line.split(QLatin1Char(','));
+    static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    int seen = 0;
+    for (const auto& match : attribute.globalMatch(svg)) {
+        ++seen;
+        const QStringList names = match.captured(1).split(QLatin1Char(','));
+        EXPECT_EQ(names.back().trimmed(), QStringLiteral("sans-serif")) << "a generic family last";
+        for (qsizetype i = 0; i + 1 < names.size(); ++i) {
+            const QString name = QString(names[i]).remove(QLatin1Char('\'')).trimmed();
+            EXPECT_TRUE(families.contains(name)) << name.toStdString() << " is no installed face";
+        }
+    }
+    EXPECT_GT(seen, 0);
+
+    // Drawn by a browser, the axis titles, Chinese part included, are as long as the window
+    // draws them.
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    ASSERT_FALSE(chromium.isEmpty()) << "chromium draws the SVG";
+    const QString drawn = home_.filePath(QStringLiteral("drawn.png"));
+    QProcess browser;
+    browser.start(
+        chromium,
+        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+         QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+         QStringLiteral("--user-data-dir=") + home_.filePath(QStringLiteral("browser")),
+         QStringLiteral("--screenshot=") + drawn,
+         QStringLiteral("--window-size=%1,%2").arg(Canvas().width()).arg(Canvas().height()),
+         QUrl::fromLocalFile(path).toString()});
+    ASSERT_TRUE(browser.waitForFinished(60000));
+    const QImage byBrowser = Png(drawn);
+    ASSERT_EQ(byBrowser.size(), Canvas());
+    const QImage byWindow = graph_->Charts->grab().toImage();
+    for (GraphAxisTitle* title : {graph_->TitleVt, graph_->TitleSt}) {
+        SCOPED_TRACE(title->Text().toStdString());
+        const auto [top, bottom] = InkRows(byWindow, title->geometry());
+        const auto [browserTop, browserBottom] = InkRows(byBrowser, title->geometry());
+        ASSERT_GE(top, 0);
+        ASSERT_GE(browserTop, 0) << "the browser drew the title";
+        const int length = bottom - top;
+        EXPECT_LE(std::abs((browserBottom - browserTop) - length), length / 10)
+            << "window " << length << " px, browser " << browserBottom - browserTop << " px";
+    }
 }
 
 TEST_F(GraphExport, PdfIsOnePageOfTheChartsSize) {
@@ -165,6 +245,27 @@ TEST_F(GraphExport, TheDialogRemembersFolderAndTypeAndAddsTheTypesSuffix) {
     EXPECT_EQ(shownFolder_, folder);
     EXPECT_TRUE(QSvgRenderer(folder + QStringLiteral("/second.svg")).isValid());
     EXPECT_EQ(Dialog()->parentWidget(), &Window()) << "back with the main window";
+}
+
+TEST_F(GraphExport, TheDialogSuggestsANameAndAsksBeforeReplacingAFile) {
+    const QString path = home_.filePath(QStringLiteral("old.png"));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "refused");
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "the old picture"));
+        const SaveOverFile saved =
+            SaveOver([&] { QTest::mouseClick(graph_->BtnExport, Qt::LeftButton); }, path, replace);
+        const auto& seen = saved.seen;
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[0].title, QStringLiteral("导出图像Export Graph"));
+        EXPECT_EQ(seen[1].className, QStringLiteral("QMessageBox"));
+        EXPECT_TRUE(seen[1].text.contains(QStringLiteral("old.png"))) << seen[1].text.toStdString();
+        if (replace) {
+            EXPECT_FALSE(Png(path).isNull());
+        } else {
+            EXPECT_EQ(saved.offered, QStringLiteral("motion-graph.png")) << "before any export";
+            EXPECT_EQ(ReadTestFile(path), QByteArray("the old picture"));
+        }
+    }
 }
 
 TEST_F(GraphExport, CtrlSOpensTheDialog) {
@@ -227,8 +328,8 @@ TEST_P(GraphExportFailure, AWriteThatFailsPartWayKeepsTheOldFile) {
         FileSizeLimit limit(512);
         seen = ExportAs(path, QString::fromUtf8(GetParam().filter));
     }
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].text, QStringLiteral("Failed to Save Stream."));
+    ASSERT_EQ(seen.size(), 3u) << "the dialog, the question whether to replace, the error";
+    EXPECT_EQ(seen[2].text, QStringLiteral("Failed to Save Stream."));
     EXPECT_EQ(ReadTestFile(path), QByteArray("the old picture"));
     EXPECT_EQ(FilesIn(folder), QStringList{QString::fromLatin1(GetParam().file)})
         << "no temporary file left";

@@ -78,8 +78,8 @@ TEST_F(GraphWindow, OpensWithOneCurvePerRunAndAxesCoveringTheData) {
     for (GraphChart* chart : {graph->ChartVt, graph->ChartSt}) {
         SCOPED_TRACE(chart->objectName().toStdString());
         ASSERT_EQ(chart->CurveCount(), 2);
-        EXPECT_EQ(chart->CurveName(0), QStringLiteral("Run 1"));
-        EXPECT_EQ(chart->CurveName(1), QStringLiteral("Run 2"));
+        EXPECT_EQ(chart->CurveName(0), QStringLiteral("第1段"));
+        EXPECT_EQ(chart->CurveName(1), QStringLiteral("第2段"));
         ExpectCovers(chart->TimeAxisRange(), 0, 4);
     }
     EXPECT_TRUE(graph->ChartVt->LegendShown());
@@ -89,7 +89,7 @@ TEST_F(GraphWindow, OpensWithOneCurvePerRunAndAxesCoveringTheData) {
               (Points{{0, 1}, {1, 2.5}, {2, 5}, {3, 8.5}, {4, 13}}));
     ExpectCovers(graph->ChartVt->ValueAxisRange(), 1, 5);
     ExpectCovers(graph->ChartSt->ValueAxisRange(), 1, 13);
-    EXPECT_EQ(graph->LblStatus->text(), QStringLiteral("8 行，2 段 / 8 rows, 2 runs"));
+    EXPECT_EQ(graph->LblStatus->text(), QStringLiteral("8 行，2 段"));
 }
 
 TEST_F(GraphWindow, TickLabelsAreShortNumberTexts) {
@@ -208,32 +208,32 @@ void PrintTo(const BadTable& c, std::ostream* out) {
 }
 
 const BadTable kBadTables[] = {
-    {"OneRow", u"ID:0,T=5,Vt=1,St=2\n", {{5, 1}}, {1, 1}, {5, 5}, u"1 行，1 段 / 1 row, 1 run"},
+    {"OneRow", u"ID:0,T=5,Vt=1,St=2\n", {{5, 1}}, {1, 1}, {5, 5}, u"1 行，1 段"},
     {"InfAndNanAreLeftOutAndCounted",
      u"ID:0,T=0,Vt=1,St=1\nID:1,T=1,Vt=INF,St=2.5\nID:2,T=2,Vt=3,St=NAN\n"
      u"ID:3,T=-INF,Vt=4,St=8.5\nID:4,T=4,Vt=5,St=13\n",
      {{0, 1}, {4, 5}},
      {1, 5},
      {0, 4},
-     u"2 行，1 段；3 行含 INF 或 NAN，未画 / 2 rows, 1 run; 3 rows with INF or NAN not drawn"},
+     u"2 行，1 段；3 行含 INF 或 NAN，未画"},
     {"EqualTimes",
      u"ID:0,T=1,Vt=1,St=1\nID:1,T=1,Vt=2,St=1\nID:2,T=1,Vt=3,St=1\n",
      {{1, 1}, {1, 2}, {1, 3}},
      {1, 3},
      {1, 1},
-     u"3 行，1 段 / 3 rows, 1 run"},
+     u"3 行，1 段"},
     {"DecreasingTimes",
      u"ID:0,T=3,Vt=-1,St=0\nID:1,T=2,Vt=0,St=0.5\nID:2,T=1,Vt=1,St=0\nID:3,T=0,Vt=2,St=-1.5\n",
      {{3, -1}, {2, 0}, {1, 1}, {0, 2}},
      {-1, 2},
      {0, 3},
-     u"4 行，1 段 / 4 rows, 1 run"},
+     u"4 行，1 段"},
     {"NothingFinite",
      u"ID:0,T=NAN,Vt=1,St=1\n",
      {},
      {},
      {},
-     u"0 行，0 段；1 行含 INF 或 NAN，未画 / 0 rows, 0 runs; 1 row with INF or NAN not drawn"},
+     u"0 行，0 段；1 行含 INF 或 NAN，未画"},
 };
 
 class GraphOfBadTable : public GraphWindows, public ::testing::WithParamInterface<BadTable> {};
@@ -275,10 +275,8 @@ TEST_F(GraphWindow, OfManyRunsTheFirstTwelveAreDrawnAndTheStatusLineSaysSo) {
     TFrmGraph* graph = OpenGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->ChartVt->CurveCount(), 12);
-    EXPECT_EQ(graph->ChartVt->CurveName(11), QStringLiteral("Run 12"));
-    EXPECT_EQ(graph->LblStatus->text(),
-              QStringLiteral("12 行，12 段（共 13 段，只画前 12 段） / 12 rows, 12 runs (the first "
-                             "12 of 13)"));
+    EXPECT_EQ(graph->ChartVt->CurveName(11), QStringLiteral("第12段"));
+    EXPECT_EQ(graph->LblStatus->text(), QStringLiteral("12 行，12 段（共 13 段，只画前 12 段）"));
 }
 
 /// 20,001 rows of V0 10, A -1 over T 0 .. 20 in steps of 0.001: Vt = 10 - T turns at T 10.
@@ -307,7 +305,8 @@ TEST_F(GraphWindow, ZoomingDrawsEveryRowOfTheTimeShown) {
     SetArea(LongRun());
     TFrmGraph* graph = OpenGraph();
     ASSERT_NE(graph, nullptr);
-    graph->ZoomTime(0.01, 10);
+    const ValueRange all = graph->FullTimeRange();
+    graph->ZoomTime(0.01, (10 - all.lo) / (all.hi - all.lo));
     QApplication::processEvents();
     const ValueRange shown = graph->TimeRange();
     EXPECT_NEAR(shown.hi - shown.lo, 0.2, 1e-9);
@@ -350,17 +349,18 @@ TEST_F(GraphWindow, TheWheelZoomsTheDragPansAndDoubleClickOrResetShowAll) {
     EXPECT_EQ(graph->TimeRange().lo, all.lo);
     EXPECT_EQ(graph->TimeRange().hi, all.hi);
 
-    graph->ZoomTime(0.5, 5);
+    graph->ZoomTime(0.5, 0.25);
     graph->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(graph));
     QTest::keyClick(graph, Qt::Key_0, Qt::ControlModifier);
     // A button's shortcut clicks it after showing it pressed for a moment.
     EXPECT_TRUE(QTest::qWaitFor([&] { return graph->TimeRange().hi == all.hi; })) << "Ctrl+0";
-    EXPECT_EQ(graph->BtnReset->text(), QStringLiteral("重置Reset"));
+    EXPECT_EQ(graph->BtnReset->text(), QStringLiteral("重置"));
 
-    graph->ZoomTime(1e6, 5);
+    graph->ZoomTime(1e6, 0.25);
     EXPECT_EQ(graph->TimeRange().lo, all.lo) << "never beyond all the rows";
     graph->PanTime(-1e9);
+    EXPECT_EQ(graph->TimeRange().hi, all.hi);
     EXPECT_EQ(graph->TimeRange().lo, all.lo);
 }
 
@@ -374,9 +374,9 @@ TEST_F(GraphWindow, HoveringShowsTheNearestRowAsTheProgramWritesIt) {
     QMouseEvent move(QEvent::MouseMove, near, chart->viewport()->mapToGlobal(near), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(chart->viewport(), &move);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Run 2\nID:3\nT=3\nVt=4\nSt=8.5"));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("第2段\nID:3\nT=3\nVt=4\nSt=8.5"));
     EXPECT_EQ(chart->TipAt(chart->PositionOf(1, 2.5)),
-              QStringLiteral("Run 1\nID:1\nT=1\nVt=2\nSt=2.5"));
+              QStringLiteral("第1段\nID:1\nT=1\nVt=2\nSt=2.5"));
     EXPECT_TRUE(chart->TipAt(QPoint(1, 1)).isEmpty()) << "outside the plot";
 }
 

@@ -349,8 +349,8 @@ TEST_F(History, GraphComparesTheEntriesChosen) {
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isVisible());
     ASSERT_EQ(graph->Data().RunCount(), 2u) << "the entry without a solution is left out";
-    EXPECT_EQ(graph->Data().RunName(0), "V0=12, A=-9.8, S0=5");
-    EXPECT_EQ(graph->Data().RunName(1), "V0=1, A=1, S0=1");
+    EXPECT_EQ(graph->Data().runNames,
+              (std::vector<std::string>{"V0=12, A=-9.8, S0=5", "V0=1, A=1, S0=1"}));
     EXPECT_TRUE(graph->ChartVt->LegendShown());
     EXPECT_GE(graph->FullTimeRange().hi, 2.81187236592898);
     QTest::mouseClick(window.BtnClose, Qt::LeftButton);

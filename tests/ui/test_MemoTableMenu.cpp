@@ -1,6 +1,7 @@
 // The result area's context menu and its table items, driven as the user does: the menu
 // opened on the area, the items triggered, the export dialog answered.
 
+#include "ReplaceQuestion.h"
 #include "test_BatchFixture.h"
 #include "ui/MemoTableMenu.h"
 
@@ -10,7 +11,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 
 namespace velomat::testing {
@@ -151,6 +154,29 @@ TEST_F(MemoTableMenuTest, ExportWritesTheCsvFileThroughItsOwnDialog) {
     EXPECT_EQ(Window().MemoMenu->ExportDlg->nameFilters(),
               QStringList{QStringLiteral("CSV (*.csv)")});
     EXPECT_TRUE(Window().SaveDlg->LastPath().isEmpty()) << "the result-file dialog is untouched";
+}
+
+TEST_F(MemoTableMenuTest, ExportSuggestsANameAndAsksBeforeReplacingAFile) {
+    ASSERT_NO_FATAL_FAILURE(RunThreeRows());
+    const QString path = home_.filePath(QStringLiteral("old.csv"));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "refused");
+        ASSERT_NO_FATAL_FAILURE(WriteTestFile(path, "the old table"));
+        const SaveOverFile saved =
+            SaveOver([&] { Window().MemoMenu->MnuExportCsv->trigger(); }, path, replace);
+        const auto& seen = saved.seen;
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[0].title, QStringLiteral("导出CSV文件Export CSV"));
+        EXPECT_EQ(seen[1].className, QStringLiteral("QMessageBox"));
+        EXPECT_TRUE(seen[1].text.contains(QStringLiteral("old.csv"))) << seen[1].text.toStdString();
+        if (replace) {
+            EXPECT_TRUE(ReadTestFile(path).startsWith("\xEF\xBB\xBFID,T(s)"));
+        } else {
+            EXPECT_EQ(saved.offered, QStringLiteral("velomat-table.csv")) << "before any export";
+            EXPECT_EQ(ReadTestFile(path), QByteArray("the old table"));
+            EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        }
+    }
 }
 
 TEST_F(MemoTableMenuTest, AFailedExportIsReportedOnce) {

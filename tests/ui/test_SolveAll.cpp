@@ -6,6 +6,7 @@
 #include "ui/UHistory.h"
 #include "ui/USolve.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -250,6 +253,50 @@ TEST_F(SolveAll, TheWorkingFollowsTheInterfaceLanguageAndTheTicksStay) {
     });
 }
 
+TEST_F(SolveAll, ReturnAndEnterClickTheFocusedButton) {
+    Type({{"EditS0", "5"}, {"EditSt", "0"}, {"EditV0", "12"}, {"EditA", "-9.8"}});
+    WithSolveWindow([&](TFrmSolve& w) {
+        Tick({w.ChkKnownV0, w.ChkKnownA, w.ChkKnownS});
+        w.BtnSolve->setFocus();
+        QTest::keyClick(w.BtnSolve, Qt::Key_Return);
+        EXPECT_FALSE(w.LblSolution1->text().isEmpty()) << "Return solved";
+        w.BtnApply2->setFocus();
+        QTest::keyClick(w.BtnApply2, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    EXPECT_EQ(Box(QStringLiteral("EditT"))->text(), QStringLiteral("2.81187236592898"))
+        << "keypad Enter applied the second solution";
+}
+
+TEST_F(SolveAll, EveryTickAndBoxIsNamedByItsQuantityInTheLanguageInForce) {
+    const auto nameOf = [](QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        if (english)
+            Window().MnuEnglishClick();
+        WithSolveWindow([&](TFrmSolve& w) {
+            EXPECT_EQ(nameOf(w.ChkKnownV0), english ? QStringLiteral("Known Initial speed V0")
+                                                    : QStringLiteral("已知 初始速度V0"));
+            EXPECT_EQ(nameOf(w.EditKnownS), english ? QStringLiteral("Displacement S=St-S0")
+                                                    : QStringLiteral("位移S=St-S0"));
+            QStringList names;
+            for (QWidget* control : w.findChildren<QWidget*>()) {
+                if (qobject_cast<QAbstractButton*>(control) == nullptr &&
+                    qobject_cast<QLineEdit*>(control) == nullptr)
+                    continue;
+                const QString name = nameOf(control);
+                EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+                EXPECT_FALSE(names.contains(name) &&
+                             !control->objectName().startsWith(QStringLiteral("BtnApply")))
+                    << name.toStdString() << " twice";
+                names << name;
+            }
+        });
+    }
+}
+
 TEST_F(SolveAll, ASolvedDisplacementGoesIntoStAsS0PlusS) {
     // V0 12, A -9.8, T 2 from S0 3: Vt = 12 - 19.6, S = 24 - 19.6, St = 3 + S.
     Type({{"EditS0", "3"}, {"EditV0", "12"}, {"EditA", "-9.8"}, {"EditT", "2"}, {"EditSt", "x"}});
@@ -457,6 +504,32 @@ TEST_F(SolveAll, FourTickedValuesAreCheckedOrTheClashIsNamed) {
         });
         EXPECT_TRUE(messages_.isEmpty());
     }
+}
+
+TEST_F(SolveAll, TheWindowFitsTheScreenAndEveryControlStaysWithinReach) {
+    WithSolveWindow([](TFrmSolve& w) {
+        // On this screen it opens at its full size, inside the available area.
+        const QSize available = w.screen()->availableGeometry().size();
+        EXPECT_EQ(w.size(), QSize(780, 520));
+        EXPECT_LE(w.frameGeometry().width(), available.width());
+        EXPECT_LE(w.frameGeometry().height(), available.height());
+        EXPECT_FALSE(w.ScrSolve->verticalScrollBar()->isVisible()) << "nothing to scroll";
+
+        // A 1600 x 1000 screen at scale factor 2: 800 x 500 logical pixels.
+        w.FitInto(QSize(800, 500));
+        QApplication::processEvents();
+        EXPECT_LE(w.width(), 800 - 16);
+        EXPECT_LE(w.height(), 500 - 40);
+        for (QWidget* control :
+             {static_cast<QWidget*>(w.BtnApply1), static_cast<QWidget*>(w.BtnApply2),
+              static_cast<QWidget*>(w.BtnClose)}) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            w.ScrSolve->ensureWidgetVisible(control);
+            QApplication::processEvents();
+            const QRect shown = QRect(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(w.rect().contains(shown)) << "scrolled into the window";
+        }
+    });
 }
 
 TEST_F(SolveAll, NewControlsHaveAccessibleNamesInTheLanguage) {
