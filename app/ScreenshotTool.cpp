@@ -186,7 +186,9 @@ bool ShootHistory(velomat::TFrmMain& window, velomat::TextLanguage language, con
 }
 
 /// The three throws of the page compared, each to its own T.
-bool ShootCompare(velomat::TFrmMain& window, const QString& path) {
+bool ShootCompare(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    language == velomat::TextLanguage::Chinese ? window.MnuChineseClick()
+                                               : window.MnuEnglishClick();
     window.MnuHistoryClick();
     velomat::TFrmHistory* history = window.HistoryWindow();
     if (history == nullptr)
@@ -263,6 +265,7 @@ int main(int argc, char** argv) {
     SolveAFew(window);
     ok = ok && ShootHistory(window, velomat::TextLanguage::Chinese, file("history-zh")) &&
          ShootHistory(window, velomat::TextLanguage::English, file("history-en")) &&
-         ShootCompare(window, file("history-graph"));
+         ShootCompare(window, velomat::TextLanguage::Chinese, file("history-graph-zh")) &&
+         ShootCompare(window, velomat::TextLanguage::English, file("history-graph-en"));
     return ok ? 0 : 1;
 }
