@@ -375,13 +375,15 @@ void GraphChart::PlaceLabels() {
         }
     }
     const PixelBox area{plot.left(), plot.top(), plot.width(), plot.height()};
+    std::vector<PixelBox> placed;
     for (std::size_t i = 0; i < markLabels_.size(); ++i) {
         const TurningPoint& turn = *data_.turningPoints[markedRuns_[i]];
         const QPointF at = ChartPositionOf(turn.t, field_ == &BatchRow::vt ? 0.0 : turn.st);
         const QRectF size = markLabels_[i]->boundingRect();
-        const PixelBox box =
-            PlaceLabel({at.x(), at.y()}, size.width(), size.height(), kLabelGap, area, curves);
+        const PixelBox box = PlaceLabel({at.x(), at.y()}, size.width(), size.height(), kLabelGap,
+                                        area, curves, placed);
         markLabels_[i]->setPos(box.left, box.top);
+        placed.push_back(box);
     }
 }
 
