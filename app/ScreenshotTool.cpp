@@ -1,17 +1,23 @@
 // Takes the pictures of the README, saved as PNG files into the folder given: the main window
 // as it opens, once with each tab page in front, the result area's context menu after a sample
 // run, the graph window of a sample run (in each language), the progress window of a long load,
-// then the Solve All window with the solutions of a worked example, once in each interface
-// language. With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and "@2x"),
-// only the batch page, the graph window, the progress window and the Solve All pictures are taken,
-// their names ending in the suffix. With --dark the windows get a dark palette, to look at how they
-// read on a dark desktop.
+// then the Solve All window with the solutions of a worked example and the history window of a
+// few solves, once in each interface language, and three of those solves compared in one graph.
+// With a suffix (for a second run at another scale, e.g. QT_SCALE_FACTOR=2 and "@2x"), only the
+// batch page, the graph window, the progress window, the Solve All, history and compare pictures
+// are taken, their names ending in the suffix. With --dark the windows get a dark palette, to
+// look at how they read on a dark desktop.
 //   velomat_screenshots <folder> [suffix] [--dark]
 #include "app/VelomatApplication.h"
+#include "history/HistoryEntry.h"
 #include "motion/FloatEnvironment.h"
+#include "motion/SolveMotion.h"
+#include "motion/Solvers.h"
 #include "settings/ExecutablePath.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraph.h"
+#include "ui/UHistory.h"
+#include "ui/UHistoryStore.h"
 #include "ui/ULoadProgress.h"
 #include "ui/UMain.h"
 #include "ui/USolve.h"
@@ -26,6 +32,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -129,6 +136,78 @@ bool ShootSolveAll(velomat::TFrmMain& window, velomat::TextLanguage language, co
     return saved;
 }
 
+/// A few problems solved one after the other, a minute apart from 2025-12-13 14:07 UTC: thrown
+/// up at 12, 15 and 20 m/s on the page, the throw from 5 m solved in Solve All, a height it
+/// never reaches, and four values given in km/h, m/s², s and m that agree.
+void SolveAFew(velomat::TFrmMain& window) {
+    using namespace velomat;
+    std::int64_t time = 1765634820;
+    for (const double v0 : {12.0, 15.0, 20.0}) {
+        MotionRecord record{0, v0, 0, 0, v0 / 9.8 * 2, -9.8, 0, 1, 0.01};
+        SolveVtSt(record);
+        window.History().Add(PageEntry(HistorySolve::VtSt, record, time += 60));
+    }
+    MotionKnowns knowns;
+    knowns.S0 = 5;
+    knowns.V0 = 12;
+    knowns.A = -9.8;
+    knowns.St = 0;
+    knowns.S = -5;
+    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), kSiUnits, time += 60));
+    knowns.St = 20;
+    knowns.S = 15;
+    window.History().Add(SolveAllEntry(knowns, SolveMotion(knowns), kSiUnits, time += 60));
+    // 36.0 km/h, A -9.80, T 2.00 and S 0.4: four values that agree.
+    MotionKnowns four;
+    four.S0 = 0;
+    four.V0 = 10;
+    four.A = -9.8;
+    four.T = 2;
+    four.S = 0.4;
+    four.tolerance = {0.05 * 5.0 / 18.0, 0, 0.005, 0.005, 0.05};
+    std::array<Unit, 5> units = kSiUnits;
+    units[0] = Unit::KilometrePerHour;
+    window.History().Add(SolveAllEntry(four, SolveMotion(four), units, time += 60));
+}
+
+bool ShootHistory(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    language == velomat::TextLanguage::Chinese ? window.MnuChineseClick()
+                                               : window.MnuEnglishClick();
+    window.MnuHistoryClick();
+    velomat::TFrmHistory* history = window.HistoryWindow();
+    if (history == nullptr || !QTest::qWaitForWindowExposed(history))
+        return false;
+    history->GridHistory->setFocus();
+    history->GridHistory->selectRow(2);
+    QTest::qWait(200);
+    const bool saved = history->grab().save(path, "PNG");
+    history->hide();
+    return saved;
+}
+
+/// The three throws of the page compared, each to its own T.
+bool ShootCompare(velomat::TFrmMain& window, velomat::TextLanguage language, const QString& path) {
+    language == velomat::TextLanguage::Chinese ? window.MnuChineseClick()
+                                               : window.MnuEnglishClick();
+    window.MnuHistoryClick();
+    velomat::TFrmHistory* history = window.HistoryWindow();
+    if (history == nullptr)
+        return false;
+    history->GridHistory->clearSelection();
+    for (const int row : {3, 4, 5})
+        history->GridHistory->selectionModel()->select(history->GridHistory->model()->index(row, 0),
+                                                       QItemSelectionModel::Select |
+                                                           QItemSelectionModel::Rows);
+    velomat::TFrmGraph* graph = history->BtnGraphClick();
+    if (graph == nullptr || !QTest::qWaitForWindowExposed(graph))
+        return false;
+    QTest::qWait(300);
+    const bool saved = graph->grab().save(path, "PNG");
+    delete graph;
+    history->hide();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -161,6 +240,7 @@ int main(int argc, char** argv) {
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
 
+    qputenv("TZ", "UTC0"); // the same times in the pictures wherever they are taken
     velomat::TFrmMain window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -182,5 +262,10 @@ int main(int argc, char** argv) {
          ShootLoadProgress(window, file("load-progress")) &&
          ShootSolveAll(window, velomat::TextLanguage::Chinese, file("solve-all-zh")) &&
          ShootSolveAll(window, velomat::TextLanguage::English, file("solve-all-en"));
+    SolveAFew(window);
+    ok = ok && ShootHistory(window, velomat::TextLanguage::Chinese, file("history-zh")) &&
+         ShootHistory(window, velomat::TextLanguage::English, file("history-en")) &&
+         ShootCompare(window, velomat::TextLanguage::Chinese, file("history-graph-zh")) &&
+         ShootCompare(window, velomat::TextLanguage::English, file("history-graph-en"));
     return ok ? 0 : 1;
 }

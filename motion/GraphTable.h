@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace velomat {
@@ -38,6 +39,10 @@ struct GraphTable {
     /// Per run of `table`: its turning point, if it has one, and the order of its times.
     std::vector<std::optional<TurningPoint>> turningPoints;
     std::vector<TimeOrder> timeOrders;
+
+    /// The names of the runs of the table read, in its order, for a legend; empty: the runs
+    /// go by their numbers.
+    std::vector<std::string> runNames;
 
     std::size_t RunCount() const { return table.RunCount(); }
     std::span<const BatchRow> Run(std::size_t run) const {

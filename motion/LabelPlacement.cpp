@@ -43,7 +43,8 @@ bool LineCrossesBox(std::span<const PixelPoint> points, const PixelBox& box) {
 }
 
 PixelBox PlaceLabel(PixelPoint at, double width, double height, double gap, const PixelBox& plot,
-                    std::span<const std::vector<PixelPoint>> curves) {
+                    std::span<const std::vector<PixelPoint>> curves,
+                    std::span<const PixelBox> taken) {
     const std::array<PixelBox, 4> places = {{
         {at.x + gap, at.y - gap - height, width, height},
         {at.x + gap, at.y + gap, width, height},
@@ -51,17 +52,26 @@ PixelBox PlaceLabel(PixelPoint at, double width, double height, double gap, cons
         {at.x - gap - width, at.y + gap, width, height},
     }};
     const PixelBox* inside = nullptr;
+    const PixelBox* apart = nullptr; // inside, and clear of the other labels
     for (const PixelBox& place : places) {
         if (!plot.Contains(place))
             continue;
         if (inside == nullptr)
             inside = &place;
+        const bool onLabel = std::any_of(taken.begin(), taken.end(),
+                                         [&](const PixelBox& box) { return box.Overlaps(place); });
+        if (onLabel)
+            continue;
+        if (apart == nullptr)
+            apart = &place;
         const bool crosses = std::any_of(curves.begin(), curves.end(), [&](const auto& curve) {
             return LineCrossesBox(curve, place);
         });
         if (!crosses)
             return place;
     }
+    if (apart != nullptr)
+        return *apart;
     return inside != nullptr ? *inside : places[0];
 }
 

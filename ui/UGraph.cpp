@@ -40,10 +40,11 @@ QString Count(std::size_t n, const char* one, const char* many) {
 } // namespace
 
 TFrmGraph::TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner,
-                     TextLanguage language)
+                     TextLanguage language, std::vector<std::string> runNames)
     : QWidget(owner, Qt::Window), data_(MakeGraphTable(std::move(table))),
       drawnRuns_(std::min(data_.RunCount(), kMaxGraphRuns)), dialog_(exportDialog),
       language_(language) {
+    data_.runNames = std::move(runNames);
     setObjectName(QStringLiteral("FrmGraph"));
     setWindowTitle(QStringLiteral("运动图像Motion Graph"));
     setAttribute(Qt::WA_DeleteOnClose);

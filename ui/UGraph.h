@@ -43,9 +43,11 @@ class TFrmGraph : public QWidget {
     Q_OBJECT
 public:
     /// A graph of `table`, taken over; files are chosen in `exportDialog`, which must be one
-    /// of RememberingFileDialog's with GraphFileFilters(). The window belongs to `owner`.
+    /// of RememberingFileDialog's with GraphFileFilters(). The window belongs to `owner`. The
+    /// legend and tooltips name the runs by `runNames` (GraphTable::runNames) when given.
     TFrmGraph(BatchTable table, RememberingFileDialog* exportDialog, QWidget* owner,
-              TextLanguage language = TextLanguage::Chinese);
+              TextLanguage language = TextLanguage::Chinese,
+              std::vector<std::string> runNames = {});
     ~TFrmGraph() override;
 
     QWidget* Charts = nullptr; ///< both charts with their titles: what an export draws

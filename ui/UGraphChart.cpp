@@ -94,7 +94,11 @@ void HideFromLegend(QChart* chart, QAbstractSeries* series) {
         marker->setVisible(false);
 }
 
-QString RunName(TextLanguage language, std::size_t number) {
+/// The name given to run `run` of `data`, else "第1段" / "Run 1" by its number in the table.
+QString RunName(const GraphTable& data, TextLanguage language, std::size_t run) {
+    const std::size_t number = data.runNumbers[run];
+    if (number - 1 < data.runNames.size())
+        return QString::fromStdString(data.runNames[number - 1]);
     return language == TextLanguage::Chinese ? QStringLiteral("第%1段").arg(number)
                                              : QStringLiteral("Run %1").arg(number);
 }
@@ -140,7 +144,7 @@ void GraphChart::SetLanguage(TextLanguage language) {
     timeAxis_->setTitleText(language == TextLanguage::Chinese ? QStringLiteral("时间T(s)")
                                                               : QStringLiteral("Time T(s)"));
     for (std::size_t run = 0; run < curves_.size(); ++run)
-        curves_[run]->setName(RunName(language, data_.runNumbers[run]));
+        curves_[run]->setName(RunName(data_, language, run));
 }
 
 // Series are drawn in the order they are added: zero line and turning lines under the curves,
@@ -368,13 +372,15 @@ void GraphChart::PlaceLabels() {
         }
     }
     const PixelBox area{plot.left(), plot.top(), plot.width(), plot.height()};
+    std::vector<PixelBox> placed;
     for (std::size_t i = 0; i < markLabels_.size(); ++i) {
         const TurningPoint& turn = *data_.turningPoints[markedRuns_[i]];
         const QPointF at = ChartPositionOf(turn.t, field_ == &BatchRow::vt ? 0.0 : turn.st);
         const QRectF size = markLabels_[i]->boundingRect();
-        const PixelBox box =
-            PlaceLabel({at.x(), at.y()}, size.width(), size.height(), kLabelGap, area, curves);
+        const PixelBox box = PlaceLabel({at.x(), at.y()}, size.width(), size.height(), kLabelGap,
+                                        area, curves, placed);
         markLabels_[i]->setPos(box.left, box.top);
+        placed.push_back(box);
     }
 }
 
@@ -496,7 +502,7 @@ QString GraphChart::TipAt(const QPoint& position) const {
     const BatchRow& row = data_.Run(run)[i];
     QString tip;
     if (curves_.size() > 1)
-        tip = RunName(language_, data_.runNumbers[run]) + QLatin1Char('\n');
+        tip = RunName(data_, language_, run) + QLatin1Char('\n');
     tip += QStringLiteral("ID:%1\nT=%2\nVt=%3\nSt=%4")
                .arg(row.id)
                .arg(NumberText(row.t), NumberText(row.vt), NumberText(row.st));

@@ -11,12 +11,15 @@
 #include "ui/EnterClicksButtons.h"
 #include "ui/MemoTableMenu.h"
 #include "ui/UGraphMenu.h"
+#include "ui/UHistory.h"
+#include "ui/UHistoryStore.h"
 #include "ui/USolve.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace velomat {
 
@@ -33,11 +36,14 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
     new EnterClicksButtons(this);
     settings_.emplace(); // reads the language flag
     settings_->OnSaveFailure = [](const Exception& error) { ErrorBox(error); };
+    ConnectHistory();
 }
 
 // The settings object goes (and saves) first; the controls go with the QWidget base after.
 TFrmMain::~TFrmMain() {
     settings_.reset();
+    delete frmHistory_.data(); // before the history it shows
+    delete history_;           // writes a change not yet written
 }
 
 void TFrmMain::showEvent(QShowEvent* event) {
@@ -50,6 +56,8 @@ void TFrmMain::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         CentreOnScreen();
+        // The history file is read once the window is up, not by the first solve.
+        QTimer::singleShot(0, history_, [this] { Guarded([this] { (void)history_->Entries(); }); });
     }
 }
 

@@ -8,13 +8,16 @@
 // guard (app/EventGuard.h), which reports an error once through ErrorBox. OpenDlg and SaveDlg
 // are RememberingFileDialogs (ui/RememberingFileDialog.h).
 
+#include "history/HistoryEntry.h"
 #include "motion/BatchState.h"
 #include "motion/MotionRecord.h"
+#include "motion/TextLanguage.h"
 #include "results/ResultArea.h"
 #include "settings/Uinidatas.h"
 #include "ui/RememberingFileDialog.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -23,6 +26,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,7 +39,9 @@ class QPlainTextEdit;
 
 namespace velomat {
 
+class HistoryKeeper;
 class MemoTableMenu;
+class TFrmHistory;
 class TFrmSolve;
 
 /// The end of the run and batch runs: closing the window (MnuExit, the close button, the
@@ -123,6 +129,13 @@ public:
     ResultArea& Results() { return *results_; }
     /// The Solve All window, once it has been opened (ui/USolve.h); nullptr before.
     TFrmSolve* SolveWindow() const { return frmSolve_.get(); }
+    /// The history of solved problems (ui/UHistoryStore.h) and its window, once it has been
+    /// opened (ui/UHistory.h); nullptr before.
+    HistoryKeeper& History() const { return *history_; }
+    TFrmHistory* HistoryWindow() const;
+    /// Puts an entry of the history back: a page solve into the six boxes, a Solve All into
+    /// the Solve All window (its givens into the boxes, its ticks, and solved again).
+    void RestoreEntry(const HistoryEntry& entry);
     /// Loads the result file `path` into the result area as the load button does once the
     /// file is chosen, showing the load's progress while it takes longer than a moment.
     void LoadResults(const QString& path);
@@ -151,6 +164,9 @@ public slots:
     /// Opens the Solve All window on the single page's boxes (their context menu's item
     /// MnuSolveAll, and Ctrl+Shift+S while the single page is in front).
     void MnuSolveAllClick();
+    /// Opens the history window (the boxes' context menu item MnuHistory, Ctrl+H while the
+    /// single page is in front, and Solve All's BtnHistory).
+    void MnuHistoryClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -170,6 +186,19 @@ private:
     void ConnectMenu();
     void ConnectSolveAll();
     void ShowBoxMenu(QLineEdit* box, const QPoint& at);
+    /// A shortcut of the window that works only while the single page is in front.
+    void AddSinglePageShortcut(const QKeySequence& key, const QString& name,
+                               void (TFrmMain::*handler)());
+    void ConnectHistory();
+    /// The Solve All window, created and connected at its first use.
+    void CreateSolveWindow();
+    /// The page solve just done, as an entry of the history.
+    void RecordPageSolve(HistorySolve solve);
+    /// Runs the Solve All window modally, the history window above it meanwhile.
+    void ExecSolveAll();
+    /// Makes `owner` the history window's owner, keeping it shown where it was.
+    void GiveHistoryTo(QWidget* owner);
+    TextLanguage Language() const;
     std::function<void()> Guard(void (TFrmMain::*handler)());
     void ApplyChineseTexts();
     void ApplyEnglishTexts();
@@ -189,6 +218,9 @@ private:
     std::optional<TIniDatas> settings_;
     // Created when first opened, kept with its ticks until the window goes.
     std::unique_ptr<TFrmSolve> frmSolve_;
+    HistoryKeeper* history_ = nullptr;
+    QPointer<TFrmHistory> frmHistory_;
+    bool restoring_ = false; ///< a Solve All of a restored entry is not a new entry
 };
 
 } // namespace velomat

@@ -2,6 +2,7 @@
 // The interface language: the caption tables and the Set menu.
 #include "ui/CaptionTable.h"
 #include "ui/UGraph.h"
+#include "ui/UHistory.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,6 +49,8 @@ void TFrmMain::MnuChineseClick() {
     ApplyChineseTexts();
     for (TFrmGraph* graph : findChildren<TFrmGraph*>())
         graph->SetLanguage(TextLanguage::Chinese);
+    if (frmHistory_)
+        frmHistory_->SetLanguage(TextLanguage::Chinese);
 }
 
 void TFrmMain::MnuEnglishClick() {
@@ -56,6 +59,8 @@ void TFrmMain::MnuEnglishClick() {
     ApplyEnglishTexts();
     for (TFrmGraph* graph : findChildren<TFrmGraph*>())
         graph->SetLanguage(TextLanguage::English);
+    if (frmHistory_)
+        frmHistory_->SetLanguage(TextLanguage::English);
 }
 
 void TFrmMain::MnuSetClick() {

@@ -4,6 +4,7 @@
 // while the page is in front.
 
 #include "app/EventGuard.h"
+#include "ui/UHistoryStore.h"
 #include "ui/USolve.h"
 
 #include <QAction>
@@ -20,12 +21,18 @@ void TFrmMain::ConnectSolveAll() {
         connect(box, &QWidget::customContextMenuRequested, this,
                 [this, box](const QPoint& at) { Guarded([&] { ShowBoxMenu(box, at); }); });
     }
-    // A window shortcut, enabled only while the single page is in front: on the batch page
-    // the key goes on to the control that has the focus, as before.
-    auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
-    shortcut->setObjectName(QStringLiteral("ShortcutSolveAll"));
+    AddSinglePageShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                          QStringLiteral("ShortcutSolveAll"), &TFrmMain::MnuSolveAllClick);
+}
+
+// A window shortcut, enabled only while the single page is in front: on the batch page the key
+// goes on to the control that has the focus, as before.
+void TFrmMain::AddSinglePageShortcut(const QKeySequence& key, const QString& name,
+                                     void (TFrmMain::*handler)()) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setObjectName(name);
     shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, Guard(&TFrmMain::MnuSolveAllClick));
+    connect(shortcut, &QShortcut::activated, this, Guard(handler));
     const auto followPage = [this, shortcut] {
         shortcut->setEnabled(PageControl1->currentWidget() == TabSheet1);
     };
@@ -39,16 +46,33 @@ void TFrmMain::ShowBoxMenu(QLineEdit* box, const QPoint& at) {
     menu->addSeparator();
     QAction* solveAll = menu->addAction(QStringLiteral("由任意三个量求解Solve from any three…"));
     solveAll->setObjectName(QStringLiteral("MnuSolveAll"));
+    QAction* history = menu->addAction(QStringLiteral("历史记录History…"));
+    history->setObjectName(QStringLiteral("MnuHistory"));
+    history->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     // The window opens once the menu has gone, not from inside its event handling.
-    if (menu->exec(box->mapToGlobal(at)) == solveAll)
+    QAction* chosen = menu->exec(box->mapToGlobal(at));
+    if (chosen == solveAll)
         MnuSolveAllClick();
+    else if (chosen == history)
+        MnuHistoryClick();
 }
 
 void TFrmMain::MnuSolveAllClick() {
-    if (!frmSolve_)
+    CreateSolveWindow();
+    frmSolve_->Load({EditS0, EditV0, EditA, EditT, EditVt, EditSt}, Language());
+    ExecSolveAll();
+}
+
+void TFrmMain::CreateSolveWindow() {
+    if (!frmSolve_) {
         frmSolve_ = std::make_unique<TFrmSolve>();
-    frmSolve_->Run({EditS0, EditV0, EditA, EditT, EditVt, EditSt},
-                   settings_->bChinese ? TextLanguage::Chinese : TextLanguage::English);
+        connect(frmSolve_.get(), &TFrmSolve::Solved, this, [this](const HistoryEntry& entry) {
+            if (!restoring_)
+                history_->Add(entry);
+        });
+        connect(frmSolve_.get(), &TFrmSolve::HistoryRequested, this,
+                [this] { Guarded([this] { MnuHistoryClick(); }); });
+    }
 }
 
 } // namespace velomat

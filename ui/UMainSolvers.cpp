@@ -10,30 +10,35 @@ void TFrmMain::BtnComputerVtStClick() {
     ReadValues();
     SolveVtSt(record_);
     ShowValues();
+    RecordPageSolve(HistorySolve::VtSt);
 }
 
 void TFrmMain::BtnComputerS0Click() {
     ReadValues();
     SolveS0(record_);
     ShowValues();
+    RecordPageSolve(HistorySolve::S0);
 }
 
 void TFrmMain::BtnComputerV0Click() {
     ReadValues();
     SolveV0(record_);
     ShowValues();
+    RecordPageSolve(HistorySolve::V0);
 }
 
 void TFrmMain::BtnComputerAClick() {
     ReadValues();
     SolveA(record_);
     ShowValues();
+    RecordPageSolve(HistorySolve::A);
 }
 
 void TFrmMain::BtnComputerTClick() {
     ReadValues();
     SolveT(record_);
     ShowValues();
+    RecordPageSolve(HistorySolve::T);
 }
 
 // No ReadValues: boxes that do not convert cannot stop the sample.

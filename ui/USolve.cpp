@@ -52,6 +52,7 @@ constexpr CaptionTexts kCaptions[] = {
     {u"LblDigits", u"有效数字", u"Significant digits"},
     {u"BtnSolve", u"求解", u"Solve"},
     {u"BtnClose", u"关闭", u"Close"},
+    {u"BtnHistory", u"历史记录…", u"History…"},
     {u"BtnApply1", u"应用到计算区", u"Apply to the page"},
     {u"BtnApply2", u"应用到计算区", u"Apply to the page"},
 };
@@ -151,6 +152,7 @@ void TFrmSolve::BuildRows() {
         CmbDigits->addItem(QString::number(digits), digits);
     LblDigits->setBuddy(CmbDigits);
     BtnClose = Button(PnlSolve, u"BtnClose", {616, kRowTop + 4 * kRowStep, 148, 25});
+    BtnHistory = Button(PnlSolve, u"BtnHistory", {616, kRowTop + 3 * kRowStep, 148, 25});
     LblReason = Place<QLabel>(PnlSolve, u"LblReason", {16, kRowTop + 5 * kRowStep + 4, 748, 23});
     LblReason->setTextFormat(Qt::PlainText);
 }
@@ -211,10 +213,9 @@ void TFrmSolve::BuildColumns() {
 void TFrmSolve::ConnectHandlers() {
     // Every handler is reached through the error guard (app/EventGuard.h).
     const std::pair<QPushButton*, void (TFrmSolve::*)()> clicks[] = {
-        {BtnSolve, &TFrmSolve::BtnSolveClick},
-        {BtnApply1, &TFrmSolve::BtnApply1Click},
-        {BtnApply2, &TFrmSolve::BtnApply2Click},
-        {BtnClose, &TFrmSolve::BtnCloseClick},
+        {BtnSolve, &TFrmSolve::BtnSolveClick},      {BtnApply1, &TFrmSolve::BtnApply1Click},
+        {BtnApply2, &TFrmSolve::BtnApply2Click},    {BtnClose, &TFrmSolve::BtnCloseClick},
+        {BtnHistory, &TFrmSolve::HistoryRequested},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QPushButton::clicked, this,

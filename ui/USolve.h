@@ -24,6 +24,7 @@
 // T = -0.36289277409225 (before the start) and Vt = -15.556349186104, T = 2.81187236592898;
 // BtnApply2 writes "-15.556349186104" into EditVt and "2.81187236592898" into EditT.
 
+#include "history/HistoryEntry.h"
 #include "motion/MotionQuantity.h"
 #include "motion/ShownValue.h"
 #include "motion/SolveMotion.h"
@@ -99,6 +100,7 @@ public:
     QComboBox* CmbDigits = nullptr; ///< "15" (the program's text), "3" ... "6"
     QPushButton* BtnSolve = nullptr;
     QPushButton* BtnClose = nullptr;
+    QPushButton* BtnHistory = nullptr; ///< "历史记录…"/"History…": asks for the history window
     /// Why there is no solution, when there is none; the check mark of four or five values
     QLabel* LblReason = nullptr;
     // One column per solution: the quantities solved, the working, and Apply.
@@ -113,6 +115,16 @@ public:
     /// The window's controls on a panel of its full size, scrolled where the screen is smaller.
     QScrollArea* ScrSolve = nullptr;
     QWidget* PnlSolve = nullptr;
+
+    /// Ticks exactly these quantities as known.
+    void SetKnowns(const std::vector<Quantity>& knowns);
+    /// Chooses the rows' units (V0, Vt, A, T, S), the values shown not converted.
+    void SetUnits(const std::array<Unit, 5>& units);
+
+signals:
+    /// Each Solve that ended with an answer (solutions or a reason), as a history entry.
+    void Solved(const velomat::HistoryEntry& entry);
+    void HistoryRequested();
 
 public slots:
     void BtnSolveClick();

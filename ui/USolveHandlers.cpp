@@ -2,6 +2,7 @@
 // The Solve All window at work: the values from the page's boxes, Solve, the solutions and
 // their working, and Apply.
 
+#include "history/HistoryTime.h"
 #include "motion/Errors.h"
 #include "motion/GravityPresets.h"
 #include "motion/NumberText.h"
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 namespace velomat {
 namespace {
@@ -116,6 +118,18 @@ void TFrmSolve::BtnSolveClick() {
     const MotionKnowns knowns = ReadKnowns();
     answer_ = SolveMotion(knowns);
     ShowAnswer();
+    emit Solved(SolveAllEntry(knowns, *answer_, Style().units, CurrentTime()));
+}
+
+void TFrmSolve::SetKnowns(const std::vector<Quantity>& knowns) {
+    for (SolveRow* row : rows_)
+        row->known->setChecked(std::find(knowns.begin(), knowns.end(), row->quantity) !=
+                               knowns.end());
+}
+
+void TFrmSolve::SetUnits(const std::array<Unit, 5>& units) {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->SetUnit(units[i]);
 }
 
 void TFrmSolve::ClearAnswer() {

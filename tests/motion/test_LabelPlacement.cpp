@@ -1,5 +1,5 @@
-// Labels beside marked points: clear of the line through the mark, of the curves and of the
-// plot's edges.
+// Labels beside marked points: clear of the line through the mark, of the curves, of the labels
+// placed before and of the plot's edges.
 
 #include "motion/LabelPlacement.h"
 
@@ -46,6 +46,24 @@ TEST(LabelPlacement, AwayFromACurveThroughTheFirstPlace) {
     // Curves right of the mark both ways: a place on the left.
     const std::vector<std::vector<PixelPoint>> both{{{100, 50}, {200, 0}}, {{100, 50}, {200, 100}}};
     ExpectBox(PlaceLabel({100, 50}, 40, 12, 4, kPlot, both), 56, 34);
+}
+
+TEST(LabelPlacement, ClearOfTheLabelsPlacedBefore) {
+    // Two marks 30 pixels apart on one level, as the turning points of two runs: the second
+    // label leaves the first one's place and goes below right.
+    const PixelBox first = PlaceLabel({100, 50}, 40, 12, 4, kPlot, {});
+    ExpectBox(first, 104, 34);
+    const std::vector<PixelBox> taken{first};
+    ExpectBox(PlaceLabel({130, 50}, 40, 12, 4, kPlot, {}, taken), 134, 54);
+    // Clear of a label comes before clear of a curve: with labels across the top and curves
+    // through both places below, the curve below right is crossed rather than a label.
+    const std::vector<std::vector<PixelPoint>> below{{{130, 50}, {230, 100}},
+                                                     {{130, 50}, {30, 100}}};
+    const std::vector<PixelBox> both{first, {0, 0, 300, 50}};
+    ExpectBox(PlaceLabel({130, 50}, 40, 12, 4, kPlot, below, both), 134, 54);
+    // Boxes that only share an edge do not overlap.
+    EXPECT_FALSE((PixelBox{0, 0, 10, 10}).Overlaps({10, 0, 10, 10}));
+    EXPECT_TRUE((PixelBox{0, 0, 10, 10}).Overlaps({9, 9, 10, 10}));
 }
 
 TEST(LabelPlacement, InsideThePlotNearItsEdges) {

@@ -3,6 +3,7 @@
 // the messages of bad texts. Expected numbers are those of the worked examples of the motion
 // tests (thrown up at 12 m/s from 5 m above the ground: Vt = ±11·√2, T = -0.36 s and 2.81 s).
 #include "test_MainWindowFixture.h"
+#include "ui/UHistory.h"
 #include "ui/USolve.h"
 
 #include <QAccessible>
@@ -127,13 +128,15 @@ TEST_F(SolveAll, EachBoxOffersTheWindowAfterQtsOwnItems) {
         SCOPED_TRACE(name);
         ContextMenu(QString::fromLatin1(name), [](QMenu& menu) {
             const QList<QAction*> items = menu.actions();
-            ASSERT_GE(items.size(), 3);
-            EXPECT_EQ(items.back()->text(), kSolveItem);
-            EXPECT_EQ(items.back()->objectName(), QStringLiteral("MnuSolveAll"));
-            EXPECT_TRUE(items[items.size() - 2]->isSeparator());
+            ASSERT_GE(items.size(), 4);
+            EXPECT_EQ(items[items.size() - 2]->text(), kSolveItem);
+            EXPECT_EQ(items[items.size() - 2]->objectName(), QStringLiteral("MnuSolveAll"));
+            EXPECT_EQ(items.back()->text(), QStringLiteral("历史记录History…"));
+            EXPECT_EQ(items.back()->objectName(), QStringLiteral("MnuHistory"));
+            EXPECT_TRUE(items[items.size() - 3]->isSeparator());
             // Qt's standard items come first, Copy and Paste among them.
             QStringList standard;
-            for (qsizetype i = 0; i + 2 < items.size(); ++i)
+            for (qsizetype i = 0; i + 3 < items.size(); ++i)
                 standard << items[i]->text();
             EXPECT_TRUE(standard.join(u' ').contains(QStringLiteral("Copy")))
                 << standard.join(u'|').toStdString();
@@ -141,6 +144,11 @@ TEST_F(SolveAll, EachBoxOffersTheWindowAfterQtsOwnItems) {
         });
     }
     EXPECT_EQ(Window().SolveWindow(), nullptr) << "no item chosen: no window";
+    ContextMenu(QStringLiteral("EditA"),
+                [](QMenu& menu) { Pick(menu, QStringLiteral("MnuHistory")); });
+    ASSERT_NE(Window().HistoryWindow(), nullptr);
+    EXPECT_TRUE(Window().HistoryWindow()->isVisible());
+    EXPECT_FALSE(Window().HistoryWindow()->isModal());
 }
 
 TEST_F(SolveAll, OpensWithItsFixedCaptionFromEveryBox) {
