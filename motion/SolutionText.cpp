@@ -269,17 +269,17 @@ std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage langu
     return lines;
 }
 
-std::string KnownValueText(const std::string& box) {
+std::string KnownValueText(const std::string& box, Unit unit) {
     try {
-        return FormatNumber(ParseNumber(box));
+        return FormatNumber(FromSi(ParseNumber(box), unit));
     } catch (const Exception&) {
         return box;
     }
 }
 
-std::string DisplacementValueText(const std::string& s0, const std::string& st) {
+std::string DisplacementValueText(const std::string& s0, const std::string& st, Unit unit) {
     try {
-        return FormatNumber(Displacement(ParseNumber(s0), ParseNumber(st)));
+        return FormatNumber(FromSi(Displacement(ParseNumber(s0), ParseNumber(st)), unit));
     } catch (const Exception&) {
         // Not a number, or beyond the double range (St - S0 of two huge positions).
         return st + " - " + s0;

@@ -59,15 +59,16 @@ std::string_view BeforeStartText(TextLanguage language);
 std::vector<std::string> SolvedLines(const MotionSolution& s, TextLanguage language,
                                      const ValueStyle& style = {});
 
-/// What a row of knowns in SI shows for a box's text before solving: the number text of the
-/// value it reads, the text as typed when it does not read as a number (so that the user sees
-/// what Solve would stumble on). Example: " 1.50" shows "1.5".
-std::string KnownValueText(const std::string& box);
+/// What a row of knowns in `unit` shows for a box's text (in SI) before solving: the number
+/// text of the value it reads, converted to the unit; the text as typed when it does not read
+/// as a number or the converted value is beyond the double range (so that the user sees what
+/// Solve would stumble on). Example: " 1.50" shows "1.5" in m/s, "5.4" in km/h.
+std::string KnownValueText(const std::string& box, Unit unit);
 
 /// The same for the displacement S = St - S0 of the boxes St and S0: its number text, "St - S0"
 /// of the texts as typed when either is not a number or the difference is beyond the double
 /// range. Example: St "x", S0 "1" show "x - 1".
-std::string DisplacementValueText(const std::string& s0, const std::string& st);
+std::string DisplacementValueText(const std::string& s0, const std::string& st, Unit unit);
 
 /// "No solution: no real solution" / "无解：无实数解": the line of an answer without one, its
 /// values in `style` (motion/ReasonMessage.h).

@@ -77,15 +77,12 @@ QLineEdit* TFrmSolve::BoxOf(Quantity q) const {
 void TFrmSolve::ShowValues() {
     for (SolveRow* row : rows_) {
         const Quantity q = row->quantity;
-        try {
-            row->ShowSi(q == Quantity::S ? Displacement(ParseBox(boxes_.S0), ParseBox(boxes_.St))
-                                         : ParseBox(BoxOf(q)));
-        } catch (const Exception&) {
-            // Not a number, or beyond the double range (St - S0 of two huge positions).
-            row->value->setText(q == Quantity::S
-                                    ? boxes_.St->text() + QStringLiteral(" - ") + boxes_.S0->text()
-                                    : BoxOf(q)->text());
-        }
+        const std::string text =
+            q == Quantity::S
+                ? DisplacementValueText(boxes_.S0->text().toStdString(),
+                                        boxes_.St->text().toStdString(), row->CurrentUnit())
+                : KnownValueText(BoxOf(q)->text().toStdString(), row->CurrentUnit());
+        row->value->setText(QString::fromStdString(text));
         row->value->setCursorPosition(0);
     }
 }

@@ -236,8 +236,11 @@ std::vector<std::string> KnownTexts(const std::vector<std::string>& boxes) {
     if (boxes.size() != RecordOrder.size())
         return {};
     // Record order: S0, V0, St, Vt, T, A.
-    return {KnownValueText(boxes[1]), KnownValueText(boxes[3]), KnownValueText(boxes[5]),
-            KnownValueText(boxes[4]), DisplacementValueText(boxes[0], boxes[2])};
+    return {KnownValueText(boxes[1], SiUnit(Quantity::V0)),
+            KnownValueText(boxes[3], SiUnit(Quantity::Vt)),
+            KnownValueText(boxes[5], SiUnit(Quantity::A)),
+            KnownValueText(boxes[4], SiUnit(Quantity::T)),
+            DisplacementValueText(boxes[0], boxes[2], SiUnit(Quantity::S))};
 }
 
 void UseDecimalSeparator(char separator) {
