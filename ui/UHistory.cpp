@@ -9,6 +9,7 @@
 #include "ui/UGraph.h"
 #include "ui/UHistoryModel.h"
 #include "ui/UHistoryStore.h"
+#include "ui/WindowCaptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,22 +32,16 @@ namespace {
 constexpr int kStatusMilliseconds = 5000;
 constexpr std::size_t kLeastCompared = 2;
 
-struct Caption {
-    const char16_t* control;
-    const char16_t* chinese;
-    const char16_t* english;
-};
-
 // The captions that follow the interface language, by objectName().
-constexpr Caption kCaptions[] = {
-    {u"BtnRestore", u"恢复", u"Restore"},
-    {u"BtnCopy", u"复制", u"Copy"},
-    {u"BtnExportCsv", u"导出CSV…", u"Export CSV…"},
-    {u"BtnDelete", u"删除", u"Delete"},
-    {u"BtnClearAll", u"全部清除…", u"Clear all…"},
-    {u"BtnGraph", u"绘图比较…", u"Graph…"},
-    {u"ChkLongestT", u"画到最长的T", u"To the longest T"},
-    {u"BtnClose", u"关闭", u"Close"},
+constexpr CaptionText kCaptions[] = {
+    {"BtnRestore", "恢复", "Restore"},
+    {"BtnCopy", "复制", "Copy"},
+    {"BtnExportCsv", "导出CSV…", "Export CSV…"},
+    {"BtnDelete", "删除", "Delete"},
+    {"BtnClearAll", "全部清除…", "Clear all…"},
+    {"BtnGraph", "绘图比较…", "Graph…"},
+    {"ChkLongestT", "画到最长的T", "To the longest T"},
+    {"BtnClose", "关闭", "Close"},
 };
 
 QString Count(std::size_t n, const char* one, const char* many) {
@@ -192,13 +187,8 @@ void TFrmHistory::SetLanguage(TextLanguage language) {
 }
 
 void TFrmHistory::ApplyCaptions() {
+    ApplyWindowCaptions(this, kCaptions, language_);
     const bool chinese = language_ == TextLanguage::Chinese;
-    for (const Caption& caption : kCaptions) {
-        auto* control = findChild<QAbstractButton*>(QString::fromUtf16(caption.control));
-        const QString text = QString::fromUtf16(chinese ? caption.chinese : caption.english);
-        control->setText(text);
-        control->setAccessibleName(text);
-    }
     GridHistory->setAccessibleName(chinese ? QStringLiteral("历史记录")
                                            : QStringLiteral("History"));
     LblNotice->setAccessibleName(chinese ? QStringLiteral("提示") : QStringLiteral("Notice"));

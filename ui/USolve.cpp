@@ -6,6 +6,7 @@
 #include "motion/GravityPresets.h"
 #include "ui/EnterClicksButtons.h"
 #include "ui/ScreenFit.h"
+#include "ui/WindowCaptions.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,30 +32,24 @@ constexpr int kRowTop = 16;
 constexpr int kRowStep = 32;
 constexpr int kColumnTop = 204;
 
-struct CaptionTexts {
-    const char16_t* control;
-    const char16_t* chinese;
-    const char16_t* english;
-};
-
 // The captions that follow the interface language, by objectName().
-constexpr CaptionTexts kCaptions[] = {
-    {u"ChkKnownV0", u"已知", u"Known"},
-    {u"ChkKnownVt", u"已知", u"Known"},
-    {u"ChkKnownA", u"已知", u"Known"},
-    {u"ChkKnownT", u"已知", u"Known"},
-    {u"ChkKnownS", u"已知", u"Known"},
-    {u"LblKnownV0", u"初始速度V0", u"Initial speed V0"},
-    {u"LblKnownVt", u"最终速度Vt", u"Final speed Vt"},
-    {u"LblKnownA", u"加速度A", u"Acceleration A"},
-    {u"LblKnownT", u"运动时间T", u"Time T"},
-    {u"LblKnownS", u"位移S=St-S0", u"Displacement S=St-S0"},
-    {u"LblDigits", u"有效数字", u"Significant digits"},
-    {u"BtnSolve", u"求解", u"Solve"},
-    {u"BtnClose", u"关闭", u"Close"},
-    {u"BtnHistory", u"历史记录…", u"History…"},
-    {u"BtnApply1", u"应用到计算区", u"Apply to the page"},
-    {u"BtnApply2", u"应用到计算区", u"Apply to the page"},
+constexpr CaptionText kCaptions[] = {
+    {"ChkKnownV0", "已知", "Known"},
+    {"ChkKnownVt", "已知", "Known"},
+    {"ChkKnownA", "已知", "Known"},
+    {"ChkKnownT", "已知", "Known"},
+    {"ChkKnownS", "已知", "Known"},
+    {"LblKnownV0", "初始速度V0", "Initial speed V0"},
+    {"LblKnownVt", "最终速度Vt", "Final speed Vt"},
+    {"LblKnownA", "加速度A", "Acceleration A"},
+    {"LblKnownT", "运动时间T", "Time T"},
+    {"LblKnownS", "位移S=St-S0", "Displacement S=St-S0"},
+    {"LblDigits", "有效数字", "Significant digits"},
+    {"BtnSolve", "求解", "Solve"},
+    {"BtnClose", "关闭", "Close"},
+    {"BtnHistory", "历史记录…", "History…"},
+    {"BtnApply1", "应用到计算区", "Apply to the page"},
+    {"BtnApply2", "应用到计算区", "Apply to the page"},
 };
 
 template <class Control> Control* Place(QWidget* parent, const char16_t* name, QRect geometry) {
@@ -228,22 +223,14 @@ void TFrmSolve::ConnectHandlers() {
 }
 
 void TFrmSolve::ApplyCaptions() {
-    const bool chinese = language_ == TextLanguage::Chinese;
-    for (const CaptionTexts& caption : kCaptions) {
-        QWidget* control = findChild<QWidget*>(QString::fromUtf16(caption.control));
-        const QString text = QString::fromUtf16(chinese ? caption.chinese : caption.english);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(text);
-    }
-    const TextLanguage language = chinese ? TextLanguage::Chinese : TextLanguage::English;
+    ApplyWindowCaptions(this, kCaptions, language_);
     for (SolveRow* row : rows_)
-        row->SetLanguage(language);
+        row->SetLanguage(language_);
     const QList<QAction*> presets = MenuGravity->actions();
     for (std::size_t k = 0; k < kGravityPresets.size(); ++k)
         presets[static_cast<qsizetype>(k)]->setText(
-            QString::fromStdString(GravityPresetText(kGravityPresets[k], language)));
+            QString::fromStdString(GravityPresetText(kGravityPresets[k], language_)));
+    const bool chinese = language_ == TextLanguage::Chinese;
     BtnGravity->setAccessibleName(chinese ? QStringLiteral("重力加速度")
                                           : QStringLiteral("Gravity"));
     BtnGravity->setToolTip(BtnGravity->accessibleName());
