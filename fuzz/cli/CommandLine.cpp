@@ -12,6 +12,7 @@
 #include "cli/SolveAllCommand.h"
 #include "cli/SolveCommand.h"
 #include "cli/TableCommand.h"
+#include "fuzz/FuzzCheck.h"
 #include "motion/Batch.h"
 #include "motion/Errors.h"
 #include "motion/FloatEnvironment.h"
@@ -19,7 +20,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
@@ -28,18 +28,14 @@
 #include <variant>
 #include <vector>
 
+using velomat::fuzzing::Check;
+
 namespace {
 
 using namespace velomat;
 using namespace velomat::cli;
 
 constexpr std::int32_t kMostRowsRun = 2000;
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 void Run(const TableRequest& table, OutputChannel& nowhere) {
     TableRequest request = table;

@@ -3,21 +3,14 @@
 
 #include "history/HistoryFile.h"
 
+#include "fuzz/FuzzCheck.h"
 #include "motion/NumberText.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using velomat::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses the separator now and then: the file's numbers never depend on it.

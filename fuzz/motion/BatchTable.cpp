@@ -4,24 +4,17 @@
 
 #include "motion/BatchTable.h"
 
+#include "fuzz/FuzzCheck.h"
 #include "motion/Batch.h"
 #include "motion/NumberText.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using velomat::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses the separator now and then, so the comma is fuzzed as well.

@@ -1,24 +1,16 @@
 // Fuzzes the number reader: any bytes give a value or one of its two errors, never a crash,
 // a hang or a read out of bounds; a value's text reads back without a conversion error.
 
+#include "fuzz/FuzzCheck.h"
 #include "motion/Errors.h"
 #include "motion/NumberText.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using velomat::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte chooses the separator now and then, so the comma is fuzzed as well.

@@ -4,19 +4,16 @@
 
 #include "motion/RtfDocument.h"
 
+#include "fuzz/FuzzCheck.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
+using velomat::fuzzing::Check;
 
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 void CheckWellFormed(const velomat::RtfDocument& document) {
     const std::u16string& text = document.text;

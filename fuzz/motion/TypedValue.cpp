@@ -2,6 +2,7 @@
 // in SI or one of the number reader's two errors, never a crash, a hang or a read out of
 // bounds; a unit read is one of the quantity's own, and the tolerance is never negative.
 
+#include "fuzz/FuzzCheck.h"
 #include "motion/Errors.h"
 #include "motion/Units.h"
 
@@ -9,18 +10,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using velomat::fuzzing::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

@@ -3,20 +3,17 @@
 // by the RTF writer reads back the same.
 #include "results/RtfReader.h"
 
+#include "fuzz/FuzzCheck.h"
 #include "results/PlainTextReader.h"
 #include "results/RtfWriter.h"
 
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+
+using velomat::fuzzing::Check;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 void CheckWellFormed(const velomat::RtfContent& content, qsizetype inputSize) {
     Check(content.text.size() <= inputSize);

@@ -3,22 +3,19 @@
 // the old value, and the conversion must give a 32-bit number or nothing. The same bytes are
 // also tried as a UTF-16 file of either byte order: it must stay UTF-16 in that order, keep an
 // odd last byte, and keep every unit but the old value.
+#include "fuzz/FuzzCheck.h"
 #include "settings/IniEncoding.h"
 #include "settings/IniText.h"
 #include "settings/IniValue.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
-namespace {
+using velomat::fuzzing::Check;
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 template <typename Char>
 std::size_t CommonPrefix(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
